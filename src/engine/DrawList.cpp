@@ -1,0 +1,190 @@
+#include "engine/DrawList.hpp"
+
+namespace kipzo {
+
+namespace {
+
+std::array<std::uint8_t, 4> premultiplied(const DrawState& state) {
+    const float alpha = std::clamp(state.color.a, 0.f, 1.f);
+    const auto byte = [alpha](float level) {
+        return static_cast<std::uint8_t>(std::clamp(level, 0.f, 1.f) * alpha * 255 + 0.5f);
+    };
+    return {byte(state.color.r), byte(state.color.g), byte(state.color.b),
+            byte(state.blendMode == BlendMode::Add ? 0 : 1)};
+}
+
+std::array<Vec2, 4> cornersOf(const Rect& box, const Transform& transform) {
+    return {transform.apply(Vec2{box.left, box.top}), transform.apply(Vec2{box.right, box.top}),
+            transform.apply(Vec2{box.right, box.bottom}), transform.apply(Vec2{box.left, box.bottom})};
+}
+
+Vec2 normalOf(Vec2 from, Vec2 to) {
+    const Vec2 along = (to - from).normalized();
+    return {along.y, -along.x};
+}
+
+/// The way from a corner to where its two edges meet when both are moved out by 1.
+Vec2 miterAt(std::span<const Vec2> points, std::size_t corner) {
+    const std::size_t count = points.size();
+    const Vec2 before = normalOf(points[(corner + count - 1) % count], points[corner]);
+    const Vec2 after = normalOf(points[corner], points[(corner + 1) % count]);
+    return (before + after) * (1 / std::max(1 + before.x * after.x + before.y * after.y, 0.25f));
+}
+
+bool isUprightRectangle(std::span<const Vec2> p) {
+    return p.size() == 4 && p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+}
+
+} // namespace
+
+Frame Frame::whole(TexturePtr texture) {
+    const Rect region = Rect::at({}, texture->size());
+    return untrimmed(std::move(texture), region);
+}
+
+Frame Frame::untrimmed(TexturePtr texture, Rect region) {
+    return trimmed(std::move(texture), region, {}, region.size());
+}
+
+Frame Frame::trimmed(TexturePtr texture, Rect region, Vec2 offset, Size fullSize) {
+    return {std::move(texture), region, Rect::at(offset, region.size()), fullSize};
+}
+
+Mask Mask::image(TexturePtr texture) {
+    const Size size = texture->size();
+    return {.texture = std::move(texture), .size = size};
+}
+
+Mask Mask::rectangle(Rect area) {
+    return {.size = area.size(), .x = area.center().x, .y = area.center().y};
+}
+
+void DrawList::reset(Size pixels) {
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    clips_.assign(1, Rect::at({}, pixels));
+}
+
+void DrawList::addFrame(const Frame& frame, const DrawState& state) {
+    const Vec2 corner{frame.ink.left - frame.size.width / 2, frame.ink.top - frame.size.height / 2};
+    addQuad(*frame.texture, frame.region, Rect::at(corner, frame.ink.size()), state);
+}
+
+void DrawList::addQuad(const Texture& texture, const Rect& region, const Rect& box, const DrawState& state) {
+    if (!isVisible(state.transform.apply(box)))
+        return;
+    const Size size = texture.size();
+    const auto uvs = cornersOf(region, {.a = 1 / size.width, .d = 1 / size.height});
+    const auto corners = cornersOf(box, state.transform);
+    const auto color = premultiplied(state);
+    addCorners(batchFor(&texture, state), {{{corners[0], color, uvs[0]},
+                                            {corners[1], color, uvs[1]},
+                                            {corners[2], color, uvs[2]},
+                                            {corners[3], color, uvs[3]}}});
+}
+
+void DrawList::addPolygon(std::span<const Vec2> points, const DrawState& state) {
+    scratch_.clear();
+    for (const Vec2 point : points)
+        scratch_.push_back(state.transform.apply(point));
+    addPixelPolygon(scratch_, state);
+}
+
+void DrawList::addLine(std::span<const Vec2> points, float width, bool isClosed, const DrawState& state) {
+    for (std::size_t i = 0; i + (isClosed ? 0 : 1) < points.size(); ++i) {
+        const std::size_t next = (i + 1) % points.size();
+        const auto sideAt = [&](std::size_t corner) {
+            const bool isEnd = !isClosed && (corner == 0 || corner + 1 == points.size());
+            return (isEnd ? normalOf(points[i], points[next]) : miterAt(points, corner)) * (width / 2);
+        };
+        const std::array segment{points[i] + sideAt(i), points[next] + sideAt(next),
+                                 points[next] - sideAt(next), points[i] - sideAt(i)};
+        addPolygon(segment, state);
+    }
+}
+
+void DrawList::addPixelPolygon(std::span<const Vec2> points, const DrawState& state) {
+    if (points.size() < 3 || state.color.a <= 0)
+        return;
+    Rect box = Rect::at(points[0], {});
+    float area = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 next = points[(i + 1) % points.size()];
+        box = box.united(Rect::at(next, {}));
+        area += points[i].x * next.y - next.x * points[i].y;
+    }
+    if (!isVisible(box))
+        return;
+
+    Batch& batch = batchFor(nullptr, state);
+    const auto color = premultiplied(state);
+    if (isUprightRectangle(points)) {
+        addCorners(batch, {{{points[0], color}, {points[1], color}, {points[2], color}, {points[3], color}}});
+        return;
+    }
+
+    // Each corner becomes an inner vertex and a transparent outer one, a pixel apart: the band between is the
+    // edge.
+    const int first = batch.vertexCount;
+    const int count = static_cast<int>(points.size());
+    const std::size_t indicesBefore = indices_.size();
+    for (int i = 0; i < count; ++i) {
+        const Vec2 outward = miterAt(points, i) * (area > 0 ? 0.5f : -0.5f);
+        vertices_.push_back({points[i] - outward, color});
+        vertices_.push_back({points[i] + outward, {}});
+        const int inner = first + 2 * i;
+        const int nextInner = first + 2 * ((i + 1) % count);
+        indices_.insert(indices_.end(), {inner, inner + 1, nextInner + 1, inner, nextInner + 1, nextInner});
+        if (i > 0 && i + 1 < count)
+            indices_.insert(indices_.end(), {first, inner, nextInner});
+    }
+    batch.isSolid = false;
+    batch.vertexCount += 2 * count;
+    batch.indexCount += static_cast<int>(indices_.size() - indicesBefore);
+}
+
+bool DrawList::beginMask(const Mask& mask, const Transform& toPixels) {
+    const Transform transform = toPixels * mask.transform();
+    const Rect box = transform.apply(mask.box());
+    const Rect outer = clips_.back();
+    const Rect clip{std::max(box.left, outer.left), std::max(box.top, outer.top),
+                    std::min(box.right, outer.right), std::min(box.bottom, outer.bottom)};
+    if (!(clip.width() > 0 && clip.height() > 0))
+        return false;
+    const auto corners = cornersOf(mask.box(), transform);
+    commands_.emplace_back(
+        BeginMask{mask.texture.get(), corners, clip, !mask.texture && isUprightRectangle(corners)});
+    clips_.push_back(clip);
+    return true;
+}
+
+void DrawList::endMask() {
+    commands_.emplace_back(EndMask{});
+    clips_.pop_back();
+}
+
+DrawList::Batch& DrawList::batchFor(const Texture* texture, const DrawState& state) {
+    const BlendMode blendMode = state.blendMode == BlendMode::Add ? BlendMode::Normal : state.blendMode;
+    Batch* batch = commands_.empty() ? nullptr : std::get_if<Batch>(&commands_.back());
+    if (!batch || batch->texture != texture || batch->blendMode != blendMode) {
+        batch =
+            &std::get<Batch>(commands_.emplace_back(Batch{.texture = texture,
+                                                          .blendMode = blendMode,
+                                                          .isSolid = true,
+                                                          .firstVertex = static_cast<int>(vertices_.size()),
+                                                          .firstIndex = static_cast<int>(indices_.size())}));
+    }
+    batch->isSolid &= state.color.a >= 1 && state.blendMode == BlendMode::Normal;
+    return *batch;
+}
+
+void DrawList::addCorners(Batch& batch, const std::array<Vertex, 4>& corners) {
+    const int first = batch.vertexCount;
+    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    batch.vertexCount += 4;
+    batch.indexCount += 6;
+}
+
+} // namespace kipzo

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/Geometry.hpp"
+#include "engine/Signal.hpp"
+#include "engine/Time.hpp"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace kipzo {
+
+class DisplayObject;
+
+using TouchId = int;
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+/// Positions are in content coordinates.
+struct TouchEvent {
+    TouchPhase phase = TouchPhase::Began;
+    TouchId id = 0;
+    float x = 0;
+    float y = 0;
+    float xStart = 0;
+    float yStart = 0;
+    Millis time{};
+
+    Vec2 position() const { return {x, y}; }
+    bool isOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
+};
+
+struct TapEvent {
+    float x = 0;
+    float y = 0;
+};
+
+enum class KeyPhase { Down, Up };
+
+struct KeyEvent {
+    static constexpr const char* back = "back";
+
+    std::string keyName;
+    KeyPhase phase = KeyPhase::Down;
+    /// For a letter, the code of its capital.
+    int nativeKeyCode = 0;
+};
+
+/// In units of gravity. `yRaw` runs along the long side of the device and is negative when it leans right.
+struct TiltEvent {
+    float xRaw = 0;
+    float yRaw = 0;
+};
+
+enum class SystemEvent { Suspend, Resume, Exit };
+
+/// Hands touches to display objects. A touch goes to the object that holds its focus; otherwise to the
+/// objects under it, front to back and each group after its children, until one consumes it. A touch that
+/// ends near its start is then also a tap, which travels the same way on its own, focus or not.
+class Input {
+public:
+    explicit Input(Engine& engine) : engine_(engine) {}
+
+    /// The focus of one touch lasts until that touch ends. Without an id the object gets every touch.
+    void setFocus(DisplayObject& object, std::optional<TouchId> id = {});
+    /// Gives back whatever focus the object holds.
+    void releaseFocus(const DisplayObject& object);
+
+    /// Until this is on, only the first finger down counts.
+    void enableMultitouch() { isMultitouch_ = true; }
+
+    /// For the platform.
+    void sendTouch(TouchPhase phase, TouchId id, Vec2 position);
+    void cancelTouches();
+
+    InputSignal<KeyEvent> key;
+    /// Sent before every frame.
+    Signal<const TiltEvent&> accelerometer;
+
+private:
+    struct Finger {
+        Vec2 start;
+        Vec2 position;
+        Ref<DisplayObject> focus;
+    };
+
+    std::vector<Ref<DisplayObject>> objectsAt(Vec2 position) const;
+
+    Engine& engine_;
+    std::map<TouchId, Finger> fingers_;
+    Ref<DisplayObject> focusOfAll_;
+    bool isMultitouch_ = false;
+};
+
+} // namespace kipzo
