@@ -1,0 +1,242 @@
+#include "platform/sdl/Renderer.hpp"
+
+#include <span>
+#include <utility>
+
+namespace kipzo::sdl {
+
+namespace {
+
+SDL_BlendMode blend(SDL_BlendFactor source, SDL_BlendFactor destination) {
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// For premultiplied colours.
+SDL_BlendMode blendOf(BlendMode mode) {
+    switch (mode) {
+    case BlendMode::Multiply: return blend(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::Screen: return blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR);
+    default: return blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+SDL_BlendMode keepUnderAlpha() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+/// Says whether every pixel is opaque.
+bool premultiply(SDL_Surface& surface) {
+    bool isOpaque = true;
+    const std::span bytes(static_cast<Uint8*>(surface.pixels),
+                          static_cast<std::size_t>(surface.pitch) * surface.h);
+    for (Uint8* pixel = bytes.data(); pixel < bytes.data() + bytes.size(); pixel += 4) {
+        const unsigned alpha = pixel[3];
+        if (alpha == 255)
+            continue;
+        isOpaque = false;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<Uint8>((pixel[channel] * alpha + 127) / 255);
+    }
+    return isOpaque;
+}
+
+SDL_Rect pixelsOf(const Rect& box) {
+    const auto left = static_cast<int>(std::lround(box.left));
+    const auto top = static_cast<int>(std::lround(box.top));
+    return {left, top, static_cast<int>(std::lround(box.right)) - left,
+            static_cast<int>(std::lround(box.bottom)) - top};
+}
+
+} // namespace
+
+Renderer::Renderer(const char* title, Size size, Uint32 windowFlags, Uint32 rendererFlags) {
+    const auto video = std::make_shared<Subsystem>(SDL_INIT_VIDEO);
+    if (!video->isUp())
+        fail("There is no display");
+    const std::shared_ptr<SDL_Window> window(
+        check(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.width), static_cast<int>(size.height), windowFlags),
+              "Cannot open a window"),
+        [video](SDL_Window* opened) { SDL_DestroyWindow(opened); });
+    window_ = window.get();
+    renderer_.reset(check(SDL_CreateRenderer(window_, -1, rendererFlags | SDL_RENDERER_TARGETTEXTURE),
+                          "Cannot draw into the window"),
+                    [window](SDL_Renderer* renderer) { SDL_DestroyRenderer(renderer); });
+    if (SDL_SetRenderDrawBlendMode(renderer_.get(), blendOf(BlendMode::Screen)) != 0)
+        fail("The game needs OpenGL");
+}
+
+Size Renderer::outputSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
+void Renderer::upload(const LazyTexture& texture) {
+    if (texture.gpu_)
+        return;
+    const Surface pixels = std::exchange(texture.decode_, {})();
+    texture.isOpaque_ = premultiply(*pixels);
+    texture.renderer_ = renderer_;
+    texture.gpu_.reset(check(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                               SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h),
+                             "Cannot make a texture"));
+    SDL_UpdateTexture(texture.gpu_.get(), nullptr, pixels->pixels, pixels->pitch);
+    SDL_SetTextureScaleMode(texture.gpu_.get(), SDL_ScaleModeLinear);
+}
+
+void Renderer::draw(const DrawList& list, const SDL_Rect& viewport) {
+    if (viewport.w != viewport_.w || viewport.h != viewport_.h)
+        layers_.clear();
+    viewport_ = viewport;
+    restoreTarget();
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+
+    for (const DrawList::Command& command : list.commands()) {
+        if (const auto* batch = std::get_if<DrawList::Batch>(&command))
+            run(list, *batch);
+        else if (const auto* mask = std::get_if<DrawList::BeginMask>(&command))
+            begin(*mask);
+        else
+            end();
+    }
+}
+
+void Renderer::present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+Surface Renderer::readPixels() {
+    Surface picture(
+        check(SDL_CreateRGBSurfaceWithFormat(0, viewport_.w, viewport_.h, 32, SDL_PIXELFORMAT_RGBA32),
+              "Cannot make a picture"));
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels,
+                             picture->pitch) != 0)
+        fail("Cannot read the screen");
+    return picture;
+}
+
+void Renderer::run(const DrawList& list, const DrawList::Batch& batch) {
+    const auto* texture = static_cast<const LazyTexture*>(batch.texture);
+    if (texture)
+        upload(*texture);
+    SDL_Texture* gpu = texture ? texture->gpu_.get() : nullptr;
+    const bool isOpaque = batch.isSolid && (!texture || texture->isOpaque_);
+    const SDL_BlendMode mode = isOpaque ? SDL_BLENDMODE_NONE : blendOf(batch.blendMode);
+    if (gpu)
+        SDL_SetTextureBlendMode(gpu, mode);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_.get(), mode);
+
+    const DrawList::Vertex& first = list.vertices()[batch.firstVertex];
+    constexpr int stride = sizeof first;
+    SDL_RenderGeometryRaw(renderer_.get(), gpu, &first.position.x, stride,
+                          reinterpret_cast<const SDL_Color*>(first.color.data()), stride, &first.uv.x, stride,
+                          batch.vertexCount, &list.indices()[batch.firstIndex], batch.indexCount,
+                          sizeof(int));
+}
+
+void Renderer::begin(const DrawList::BeginMask& mask) {
+    masks_.push_back(mask);
+    restoreTarget();
+    if (mask.isClipOnly)
+        return;
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    const SDL_Rect area = pixelsOf(mask.clip);
+    SDL_RenderFillRect(renderer_.get(), &area);
+}
+
+void Renderer::end() {
+    const DrawList::BeginMask mask = masks_.back();
+    if (const auto* texture = static_cast<const LazyTexture*>(mask.texture)) {
+        upload(*texture);
+        SDL_SetTextureBlendMode(texture->gpu_.get(), keepUnderAlpha());
+        drawCorners(texture->gpu_.get(), mask.corners, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
+    }
+    masks_.pop_back();
+    restoreTarget();
+    if (mask.isClipOnly)
+        return;
+
+    // Only what lies under the mask's own outline is brought over, so everything outside it is hidden. The
+    // clip keeps out pixels of the layer that were not cleared.
+    const SDL_Rect clip = pixelsOf(mask.clip);
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    std::array<Vec2, 4> uvs;
+    std::ranges::transform(mask.corners, uvs.begin(), [&](Vec2 corner) {
+        return Vec2{corner.x / static_cast<float>(viewport_.w), corner.y / static_cast<float>(viewport_.h)};
+    });
+    drawCorners(layer(masks_.size()), mask.corners, uvs);
+    restoreTarget();
+}
+
+void Renderer::restoreTarget() {
+    SDL_Texture* target = nullptr;
+    for (std::size_t depth = 0; depth < masks_.size(); ++depth)
+        if (!masks_[depth].isClipOnly)
+            target = layer(depth);
+    SDL_SetRenderTarget(renderer_.get(), target);
+    SDL_RenderSetViewport(renderer_.get(), target ? nullptr : &viewport_);
+    const SDL_Rect clip = masks_.empty() ? SDL_Rect{} : pixelsOf(masks_.back().clip);
+    SDL_RenderSetClipRect(renderer_.get(), masks_.empty() ? nullptr : &clip);
+}
+
+void Renderer::drawCorners(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
+                           const std::array<Vec2, 4>& uvs) {
+    // SDL refuses texture coordinates outside the texture, so the outline is first cut to the unit square.
+    std::vector<SDL_Vertex> outline;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        outline.push_back({{corners[i].x, corners[i].y}, {255, 255, 255, 255}, {uvs[i].x, uvs[i].y}});
+    for (int side = 0; side < 4; ++side) {
+        const auto depthOf = [side](const SDL_Vertex& vertex) {
+            const float along = side % 2 == 0 ? vertex.tex_coord.x : vertex.tex_coord.y;
+            return side < 2 ? along : 1 - along;
+        };
+        const auto between = [](SDL_FPoint a, SDL_FPoint b, float share) {
+            return SDL_FPoint{std::lerp(a.x, b.x, share), std::lerp(a.y, b.y, share)};
+        };
+        const auto uncut = std::exchange(outline, {});
+        for (std::size_t i = 0; i < uncut.size(); ++i) {
+            const SDL_Vertex& from = uncut[i];
+            const SDL_Vertex& to = uncut[(i + 1) % uncut.size()];
+            if (depthOf(from) >= 0)
+                outline.push_back(from);
+            if ((depthOf(from) < 0) == (depthOf(to) < 0))
+                continue;
+            const float share = depthOf(from) / (depthOf(from) - depthOf(to));
+            outline.push_back({between(from.position, to.position, share), from.color,
+                               between(from.tex_coord, to.tex_coord, share)});
+        }
+    }
+
+    std::vector<int> fan;
+    for (int i = 0; i < std::ssize(outline); ++i) {
+        SDL_FPoint& uv = outline[i].tex_coord;
+        uv = {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)};
+        if (i >= 2)
+            fan.insert(fan.end(), {0, i - 1, i});
+    }
+    if (!fan.empty())
+        SDL_RenderGeometry(renderer_.get(), texture, outline.data(), static_cast<int>(outline.size()),
+                           fan.data(), static_cast<int>(fan.size()));
+}
+
+SDL_Texture* Renderer::layer(std::size_t depth) {
+    layers_.resize(std::max(layers_.size(), depth + 1));
+    GpuTexture& texture = layers_[depth];
+    if (!texture) {
+        texture.reset(check(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                              SDL_TEXTUREACCESS_TARGET, viewport_.w, viewport_.h),
+                            "Cannot make a layer for a mask"));
+        SDL_SetTextureBlendMode(texture.get(), blendOf(BlendMode::Normal));
+    }
+    return texture.get();
+}
+
+} // namespace kipzo::sdl

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/DrawList.hpp"
+#include "platform/sdl/Sdl.hpp"
+
+#include <functional>
+
+namespace kipzo::sdl {
+
+/// A texture whose pixels reach the GPU when they are first needed.
+class LazyTexture : public Texture {
+public:
+    /// `decode` gives RGBA bytes, not premultiplied.
+    LazyTexture(Size size, std::function<Surface()> decode) : size_(size), decode_(std::move(decode)) {}
+
+    Size size() const override { return size_; }
+
+private:
+    friend class Renderer;
+
+    Size size_;
+    mutable std::function<Surface()> decode_;
+    /// Held so that the renderer outlives every texture of its own.
+    mutable std::shared_ptr<SDL_Renderer> renderer_;
+    mutable GpuTexture gpu_;
+    mutable bool isOpaque_ = false;
+};
+
+/// A window, and the drawing of DrawLists into it.
+class Renderer {
+public:
+    /// Throws when there is no display, or none that can blend as the game needs.
+    Renderer(const char* title, Size size, Uint32 windowFlags, Uint32 rendererFlags);
+
+    SDL_Window* window() const { return window_; }
+    Size outputSize() const;
+
+    void upload(const LazyTexture& texture);
+
+    /// Draws into a part of the window, and black around it.
+    void draw(const DrawList& list, const SDL_Rect& viewport);
+    void present();
+    /// What the last `draw` left in its viewport, as RGBA bytes. Call it before `present`.
+    Surface readPixels();
+
+private:
+    void run(const DrawList& list, const DrawList::Batch& batch);
+    void begin(const DrawList::BeginMask& mask);
+    void end();
+    void restoreTarget();
+    void drawCorners(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
+                     const std::array<Vec2, 4>& uvs);
+    SDL_Texture* layer(std::size_t depth);
+
+    SDL_Window* window_;
+    std::shared_ptr<SDL_Renderer> renderer_;
+    SDL_Rect viewport_{};
+    std::vector<DrawList::BeginMask> masks_;
+    /// One off-screen picture for each depth of masks.
+    std::vector<GpuTexture> layers_;
+};
+
+} // namespace kipzo::sdl

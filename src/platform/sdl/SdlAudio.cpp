@@ -1,0 +1,105 @@
+#include "platform/sdl/SdlAudio.hpp"
+
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+namespace kipzo {
+
+struct SdlAudio::Effect : Sound {
+    using Sound::Sound;
+    sdl::Handle<Mix_Chunk, Mix_FreeChunk> chunk;
+};
+
+struct SdlAudio::Stream : Sound {
+    using Sound::Sound;
+    void rewind() override { seconds = 0; }
+
+    std::string path;
+    /// Open only while it plays: each open stream holds a decoder's tables and buffers.
+    sdl::Handle<Mix_Music, Mix_FreeMusic> music;
+    double seconds = 0;
+};
+
+SdlAudio::SdlAudio(const Files& files) : files_(files) {
+    isOpen_ = subsystem_.isUp() && Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
+    if (isOpen_)
+        Mix_AllocateChannels(Audio::channelCount);
+}
+
+SdlAudio::~SdlAudio() {
+    stop(streamChannel_);
+    if (isOpen_)
+        Mix_CloseAudio();
+}
+
+SoundPtr SdlAudio::loadSound(const std::string& file) {
+    if (!files_.exists(file))
+        return nullptr;
+    const auto effect = std::make_shared<Effect>(file);
+    if (isOpen_)
+        effect->chunk.reset(Mix_LoadWAV(files_.fullPath(file, Directory::Resource).c_str()));
+    return effect;
+}
+
+SoundPtr SdlAudio::loadStream(const std::string& file) {
+    if (!files_.exists(file))
+        return nullptr;
+    const auto stream = std::make_shared<Stream>(file);
+    stream->path = files_.fullPath(file, Directory::Resource);
+    return stream;
+}
+
+void SdlAudio::play(int channel, const SoundPtr& sound, bool isLooping) {
+    if (!isOpen_)
+        return;
+    const int loops = isLooping ? -1 : 0;
+    if (const auto* effect = dynamic_cast<const Effect*>(sound.get())) {
+        Mix_PlayChannel(channel - 1, effect->chunk.get(), loops);
+        return;
+    }
+    stop(streamChannel_);
+    stream_ = std::static_pointer_cast<Stream>(sound);
+    streamChannel_ = channel;
+    stream_->music.reset(Mix_LoadMUS(stream_->path.c_str()));
+    Mix_VolumeMusic(Mix_Volume(channel - 1, -1));
+    if (stream_->music)
+        Mix_FadeInMusicPos(stream_->music.get(), loops, 0, stream_->seconds);
+}
+
+void SdlAudio::stop(int channel) {
+    if (stream_ && channel == streamChannel_) {
+        const auto stream = std::exchange(stream_, nullptr);
+        stream->seconds = stream->music ? std::max(Mix_GetMusicPosition(stream->music.get()), 0.0) : 0;
+        stream->music.reset();
+    } else if (isOpen_ && channel > 0) {
+        Mix_HaltChannel(channel - 1);
+    }
+}
+
+bool SdlAudio::isPlaying(int channel) const {
+    return isOpen_ && (stream_ && channel == streamChannel_ ? Mix_PlayingMusic() : Mix_Playing(channel - 1));
+}
+
+void SdlAudio::setVolume(int channel, float volume) {
+    if (!isOpen_)
+        return;
+    const auto level = static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    Mix_Volume(channel - 1, level);
+    if (channel == streamChannel_)
+        Mix_VolumeMusic(level);
+}
+
+void SdlAudio::setSuspended(bool isSuspended) {
+    if (!isOpen_)
+        return;
+    if (isSuspended) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
+} // namespace kipzo

@@ -1,0 +1,244 @@
+#include "platform/sdl/SdlPlatform.hpp"
+
+#include "platform/sdl/SdlAudio.hpp"
+#include "platform/sdl/SdlFiles.hpp"
+#include "platform/sdl/SdlGraphics.hpp"
+#include "platform/sdl/SdlInput.hpp"
+
+#include <cstdio>
+#include <deque>
+#include <thread>
+
+namespace kipzo {
+
+namespace {
+
+/// More frames than this behind, the game waits for the machine instead of jumping ahead.
+constexpr int maxCatchUp = 4;
+
+Millis realTime() {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+bool isRunningOnAndroid() {
+    return std::string_view(SDL_GetPlatform()) == "Android";
+}
+
+/// Left to itself, SDL falls back on drivers that show nothing, and the game would run unseen.
+bool hasDisplay() {
+    const sdl::Subsystem video(SDL_INIT_VIDEO);
+    if (!video.isUp())
+        return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+SdlFiles::Folders findFolders(const char* title) {
+    using Path = sdl::Handle<char, SDL_free>;
+    std::filesystem::path resources;
+    if (!isRunningOnAndroid()) {
+        resources = Path(sdl::check(SDL_GetBasePath(), "Cannot find the program's folder")).get();
+        resources /= "resources";
+        if (!std::filesystem::is_directory(resources))
+            throw Error("There are no resources in " + resources.string() + "; scripts/build bakes them");
+    }
+    const Path documents(sdl::check(SDL_GetPrefPath("", title), "There is no folder for saves"));
+    std::error_code ignored;
+    return {{resources}, documents.get(), std::filesystem::temp_directory_path(ignored)};
+}
+
+class WindowGraphics : public SdlGraphics {
+public:
+    WindowGraphics(const Files& files, const char* title, Size size)
+        : SdlGraphics(files),
+          renderer(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, SDL_RENDERER_PRESENTVSYNC),
+          shape_(renderer.outputSize()) {}
+
+    Size pixelSize() const override {
+        const SDL_Rect area = viewport();
+        return {static_cast<float>(area.w), static_cast<float>(area.h)};
+    }
+
+    void draw(const DrawList& list) override {
+        renderer.draw(list, viewport());
+        renderer.present();
+    }
+
+    /// From shares of the window to content coordinates.
+    Transform toContent(const Screen& screen) const {
+        const Size output = renderer.outputSize();
+        const float scale = screen.actualWidth / pixelSize().width;
+        const Size seen{output.width * scale, output.height * scale};
+        const Rect window = Rect::around(screen.center(), seen);
+        return Transform::of({window.left, window.top}, 0, seen.width, seen.height);
+    }
+
+    sdl::Renderer renderer;
+
+private:
+    /// The largest centred part of the window that has the shape it started with.
+    SDL_Rect viewport() const {
+        const Size output = renderer.outputSize();
+        const float scale = std::min(output.width / shape_.width, output.height / shape_.height);
+        const int width = std::max(static_cast<int>(std::lround(shape_.width * scale)), 1);
+        const int height = std::max(static_cast<int>(std::lround(shape_.height * scale)), 1);
+        return {(static_cast<int>(output.width) - width) / 2, (static_cast<int>(output.height) - height) / 2,
+                width, height};
+    }
+
+    void onLoaded(const sdl::LazyTexture& texture) override { renderer.upload(texture); }
+
+    Size shape_;
+};
+
+class SdlSystem : public System {
+public:
+    explicit SdlSystem(SDL_Window* window) : window_(window) {}
+
+    Millis frameClock() const override { return frameTime * frames; }
+    Millis wallClock() const override { return std::chrono::system_clock::now().time_since_epoch(); }
+    bool isAndroid() const override { return isRunningOnAndroid(); }
+
+    void showAlert(Alert alert, std::function<void(int)> onDismiss) override {
+        alerts_.emplace_back(std::move(alert), std::move(onDismiss));
+    }
+    void openUrl(const std::string& url) override { SDL_OpenURL(url.c_str()); }
+    void requestExit() override { isExiting = true; }
+
+    void setImmersive() override { SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP); }
+    void hideStatusBar() override {
+        if (std::string_view(SDL_GetPlatform()) == "iOS")
+            setImmersive();
+    }
+    void keepScreenOn() override { SDL_DisableScreenSaver(); }
+    void setActivityIndicator(bool isShown) override {
+        cursor_.reset(isShown ? SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAITARROW) : nullptr);
+        SDL_SetCursor(isShown ? cursor_.get() : SDL_GetDefaultCursor());
+    }
+    void writeLog(std::string_view line) override { fmt::print("{}\n", line); }
+
+    /// SDL's boxes block, so they are shown between frames.
+    void showPendingAlerts() {
+        while (!alerts_.empty()) {
+            const auto [alert, onDismiss] = std::move(alerts_.front());
+            alerts_.pop_front();
+            const int pressed = showBox(alert);
+            if (onDismiss)
+                onDismiss(pressed);
+        }
+    }
+
+    long frames = 0;
+    bool isExiting = false;
+
+private:
+    int showBox(const Alert& alert) const {
+        std::vector<SDL_MessageBoxButtonData> buttons;
+        for (const std::string& label : alert.buttons) {
+            const Uint32 flags = buttons.empty() ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
+            buttons.push_back({flags, static_cast<int>(buttons.size()), label.c_str()});
+        }
+        const SDL_MessageBoxData box{
+            SDL_MESSAGEBOX_WARNING,           window_,       alert.title.c_str(), alert.message.c_str(),
+            static_cast<int>(buttons.size()), buttons.data()};
+        int pressed = 0;
+        if (SDL_ShowMessageBox(&box, &pressed) != 0)
+            fmt::print(stderr, "{}: {}\n", alert.title, alert.message);
+        return std::max(pressed, 0);
+    }
+
+    SDL_Window* window_;
+    sdl::Handle<SDL_Cursor, SDL_FreeCursor> cursor_;
+    std::deque<std::pair<Alert, std::function<void(int)>>> alerts_;
+};
+
+} // namespace
+
+struct SdlPlatform::Parts {
+    Parts(SdlFiles::Folders folders, const char* title, Size windowSize)
+        : files(std::move(folders)), graphics(files, title, windowSize), audio(files),
+          system(graphics.renderer.window()), input(graphics.renderer.window()) {}
+
+    SdlFiles files;
+    WindowGraphics graphics;
+    SdlAudio audio;
+    SdlSystem system;
+    SdlInput input;
+};
+
+SdlPlatform::SdlPlatform(const char* title, Size windowSize) {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    auto folders = findFolders(title);
+    if (!hasDisplay())
+        throw Error("There is no display to open a window on");
+    parts_ = std::make_unique<Parts>(std::move(folders), title, windowSize);
+}
+
+SdlPlatform::~SdlPlatform() = default;
+
+Platform SdlPlatform::interfaces() {
+    return {parts_->files, parts_->graphics, parts_->audio, parts_->system};
+}
+
+void SdlPlatform::run(Engine& engine) {
+    nextFrame_ = realTime();
+    while (!parts_->system.isExiting) {
+        handleEvents(engine);
+        if (!isSuspended_)
+            stepDueFrames(engine);
+        parts_->graphics.draw(engine.buildDrawList());
+        parts_->system.showPendingAlerts();
+        if (isSuspended_)
+            SDL_WaitEventTimeout(nullptr, 250);
+        else
+            std::this_thread::sleep_for(nextFrame_ - realTime());
+    }
+    setSuspended(engine, true);
+    engine.systemEvent.emit(SystemEvent::Exit);
+}
+
+void SdlPlatform::stepDueFrames(Engine& engine) {
+    if (realTime() - nextFrame_ > maxCatchUp * frameTime)
+        nextFrame_ = realTime();
+    // A quarter frame of slack keeps a 60 Hz display at one step a picture, despite its jitter.
+    do {
+        ++parts_->system.frames;
+        engine.input.accelerometer.emit(parts_->input.readTilt());
+        engine.step();
+        nextFrame_ += frameTime;
+    } while (realTime() - nextFrame_ > frameTime / 4 && realTime() - nextFrame_ < maxCatchUp * frameTime);
+}
+
+void SdlPlatform::handleEvents(Engine& engine) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        const int windowEvent =
+            event.type == SDL_WINDOWEVENT ? event.window.event : int{SDL_WINDOWEVENT_NONE};
+        if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING)
+            parts_->system.isExiting = true;
+        else if (event.type == SDL_APP_WILLENTERBACKGROUND || windowEvent == SDL_WINDOWEVENT_FOCUS_LOST ||
+                 windowEvent == SDL_WINDOWEVENT_MINIMIZED)
+            setSuspended(engine, true);
+        else if (event.type == SDL_APP_DIDENTERFOREGROUND || windowEvent == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                 windowEvent == SDL_WINDOWEVENT_RESTORED)
+            setSuspended(engine, false);
+        else if (!isSuspended_)
+            parts_->input.handle(event, engine.input, parts_->graphics.toContent(engine.screen));
+    }
+}
+
+void SdlPlatform::setSuspended(Engine& engine, bool isSuspended) {
+    if (std::exchange(isSuspended_, isSuspended) == isSuspended)
+        return;
+    engine.input.cancelTouches();
+    parts_->audio.setSuspended(isSuspended);
+    engine.systemEvent.emit(isSuspended ? SystemEvent::Suspend : SystemEvent::Resume);
+}
+
+void SdlPlatform::reportFatalError(const char* title, const char* message) {
+    fmt::print(stderr, "{}: {}\n", title, message);
+    if (hasDisplay())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message, nullptr);
+}
+
+} // namespace kipzo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Engine.hpp"
+
+namespace kipzo {
+
+/// The real thing: a window, sound, the player's files, and the loop that steps an engine 60 times a second.
+class SdlPlatform {
+public:
+    /// The title also names the documents directory. Throws when there are no resources or no display.
+    SdlPlatform(const char* title, Size windowSize);
+    ~SdlPlatform();
+
+    Platform interfaces();
+
+    /// Until the window is closed or the game asks to exit.
+    void run(Engine& engine);
+
+    /// On stderr, and in a box if there is a display.
+    static void reportFatalError(const char* title, const char* message);
+
+private:
+    struct Parts;
+    void handleEvents(Engine& engine);
+    void setSuspended(Engine& engine, bool isSuspended);
+    void stepDueFrames(Engine& engine);
+
+    std::unique_ptr<Parts> parts_;
+    bool isSuspended_ = false;
+    /// When the next frame is due, on the real clock.
+    Millis nextFrame_{};
+};
+
+} // namespace kipzo
