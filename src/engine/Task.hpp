@@ -61,8 +61,10 @@ private:
 
 class Task::promise_type {
 public:
-    template <class... Rest>
-    explicit promise_type(const Actor& owner, const Rest&...) {
+    // The owner's type is deduced because g++ 12 does not convert the `*this` of a member to a base class
+    // here.
+    template <class Self, class... Rest>
+    explicit promise_type(Self&& owner, const Rest&...) {
         begin(owner);
     }
     ~promise_type();

@@ -11,7 +11,8 @@ constexpr Color captionBrown = Color::fromBytes(66, 33, 11);
 } // namespace
 
 ActionZoomButton::ActionZoomButton(Toolkit& toolkit, Params params) : Button(toolkit) {
-    addDisplayStates(DisplayState{"normal", std::move(params.normal)}, DisplayState{"active", std::move(params.active)},
+    addDisplayStates(DisplayState{"normal", std::move(params.normal)},
+                     DisplayState{"active", std::move(params.active)},
                      DisplayState{"disabled", std::move(params.disabled)});
     setDisplayState("normal");
     setScale(params.scale);

@@ -10,10 +10,10 @@ using Aligner = void (*)(DisplayObject&, const Edges&);
 
 /// How far a box must move for its edges to lie where they are wanted.
 Vec2 offsetTo(const Edges& edges, const Rect& box) {
-    const auto along = [](std::optional<float> lowGoal, float low, std::optional<float> highGoal, float high) {
-        return lowGoal ? *lowGoal - low : highGoal.value_or(high) - high;
-    };
-    return {along(edges.left, box.left, edges.right, box.right), along(edges.top, box.top, edges.bottom, box.bottom)};
+    const auto along = [](std::optional<float> lowGoal, float low, std::optional<float> highGoal,
+                          float high) { return lowGoal ? *lowGoal - low : highGoal.value_or(high) - high; };
+    return {along(edges.left, box.left, edges.right, box.right),
+            along(edges.top, box.top, edges.bottom, box.bottom)};
 }
 
 /// The parameters with the aligned position as their x and y.
@@ -53,7 +53,8 @@ Transition alignWithTransition(DisplayObject& object, const Edges& edges, const 
     return object.transitionTo(aimed(object, align, edges, params));
 }
 
-Transition alignGroupWithTransition(DisplayObject& object, const Edges& edges, const TransitionParams& params) {
+Transition alignGroupWithTransition(DisplayObject& object, const Edges& edges,
+                                    const TransitionParams& params) {
     return object.transitionTo(aimed(object, alignGroup, edges, params));
 }
 

@@ -23,7 +23,8 @@ void alignGroup(DisplayObject& object, const Edges& edges);
 
 /// Both move the object to its aligned place, with the timing of the parameters.
 Transition alignWithTransition(DisplayObject& object, const Edges& edges, const TransitionParams& params);
-Transition alignGroupWithTransition(DisplayObject& object, const Edges& edges, const TransitionParams& params);
+Transition alignGroupWithTransition(DisplayObject& object, const Edges& edges,
+                                    const TransitionParams& params);
 
 /// Both jump to the aligned place and move back to where the object is now.
 Transition moveFromAlignment(DisplayObject& object, const Edges& edges, const TransitionParams& params);

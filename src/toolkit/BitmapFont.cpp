@@ -40,7 +40,8 @@ void BitmapFont::setFillColor(Color color) {
 DisplayObject& BitmapFont::addGlyph(Group& content, char character) {
     // The bare character names no frame, so the lookup fails and says which it was.
     const bool isKnown = params_.characters.find(character) != std::string::npos;
-    const std::string imageName = isKnown ? params_.prefix + character + params_.suffix : std::string(1, character);
+    const std::string imageName =
+        isKnown ? params_.prefix + character + params_.suffix : std::string(1, character);
     Image& glyph = content.insert(textures_.getSprite(imageName));
     if (!scaleAll_)
         scaleAll_ = params_.fontHeight ? *params_.fontHeight / scaledSize(glyph).height : 1;

@@ -21,8 +21,8 @@ public:
 
     BitmapFont(TextureManager& textures, Params params) : textures_(textures), params_(std::move(params)) {}
 
-    /// Replaces the group's children with the text, centred on its origin and standing on one line. Throws for a
-    /// character outside the set.
+    /// Replaces the group's children with the text, centred on its origin and standing on one line. Throws
+    /// for a character outside the set.
     void format(Group& content, std::string_view text);
 
     /// Colours the text that was laid out last.

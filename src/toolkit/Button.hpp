@@ -15,8 +15,8 @@ struct Caption {
     std::optional<Color> textColor;
 };
 
-/// Turns a touch into `onTouchIn` at the press, `onTouchOut` when it slides off or ends, and `perform` when it ends
-/// inside. A press is always consumed.
+/// Turns a touch into `onTouchIn` at the press, `onTouchOut` when it slides off or ends, and `perform` when
+/// it ends inside. A press is always consumed.
 class Button : public TouchWidget {
 public:
     using TouchWidget::TouchWidget;

@@ -14,9 +14,12 @@ Task popIn(DisplayObject& object, Millis time) {
     const float yScale = object.yScale;
     object.xScale = xScale > 0 ? startScale : -startScale;
     object.yScale = yScale > 0 ? startScale : -startScale;
+    co_await object.transitionTo({.xScale = overshoot * xScale,
+                                  .yScale = overshoot * yScale,
+                                  .time = 0.25 * time,
+                                  .tag = Effect::popInTag});
     co_await object.transitionTo(
-        {.xScale = overshoot * xScale, .yScale = overshoot * yScale, .time = 0.25 * time, .tag = Effect::popInTag});
-    co_await object.transitionTo({.xScale = xScale, .yScale = yScale, .time = 0.75 * time, .tag = Effect::popInTag});
+        {.xScale = xScale, .yScale = yScale, .time = 0.75 * time, .tag = Effect::popInTag});
 }
 
 Task spring(DisplayObject& object, float restingScale, Millis stepTime) {

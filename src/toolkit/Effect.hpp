@@ -6,8 +6,8 @@
 
 namespace kipzo {
 
-/// The small animations that screens and entities share. Each belongs to the animated object and can be awaited,
-/// cancelled, or followed with `then`.
+/// The small animations that screens and entities share. Each belongs to the animated object and can be
+/// awaited, cancelled, or followed with `then`.
 class Effect {
 public:
     /// On the transitions of every `zoomInAppear`.
@@ -23,8 +23,8 @@ public:
     /// Springs in, in four steps, to the scale that the object had at its first elastic zoom.
     Task elasticZoom(DisplayObject& object, Millis stepTime = 100ms);
 
-    /// Jolts the object by `min` to `max` units on both axes; the last step brings it back. Reseeds the game's
-    /// random generator.
+    /// Jolts the object by `min` to `max` units on both axes; the last step brings it back. Reseeds the
+    /// game's random generator.
     Task shake(DisplayObject& object, int steps, Millis stepTime, int min = 5, int max = 10);
 
 private:

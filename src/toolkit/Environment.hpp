@@ -7,7 +7,8 @@
 namespace kipzo {
 
 /// Nothing for a file that is missing, which is printed, or that is not JSON.
-std::optional<Json> decodeFile(Engine& engine, std::string_view path, Directory directory = Directory::Resource);
+std::optional<Json> decodeFile(Engine& engine, std::string_view path,
+                               Directory directory = Directory::Resource);
 
 /// The same for a resource that the game cannot do without: throws in place of giving nothing.
 Json requireJson(Engine& engine, std::string_view path);

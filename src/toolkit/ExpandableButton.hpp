@@ -7,8 +7,8 @@ namespace kipzo {
 /// DoubleZoom is the zoom-in look at one and a half times the size.
 enum class ZoomState { ZoomIn, ZoomOut, DoubleZoom };
 
-/// A button with a zoom-in and a zoom-out look that tells a tap, `performAction`, from a hold. It is hidden while
-/// disabled.
+/// A button with a zoom-in and a zoom-out look that tells a tap, `performAction`, from a hold. It is hidden
+/// while disabled.
 class ExpandableButton : public Button {
 public:
     struct Params {

@@ -6,11 +6,12 @@
 
 namespace kipzo {
 
-/// A group built from a layout file, whose objects and placeholders are reached by their names. Asking for a name
-/// that it lacks, or as the wrong kind, throws.
+/// A group built from a layout file, whose objects and placeholders are reached by their names. Asking for a
+/// name that it lacks, or as the wrong kind, throws.
 class Gui : public Widget {
 public:
-    /// An object, a point placeholder or a rectangle placeholder. Placeholders are in this group's coordinates.
+    /// An object, a point placeholder or a rectangle placeholder. Placeholders are in this group's
+    /// coordinates.
     using Element = std::variant<Ref<DisplayObject>, Vec2, Rect>;
 
     using Widget::Widget;

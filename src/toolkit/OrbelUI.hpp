@@ -43,7 +43,8 @@ public:
 
     void loadWidgetDefinitions(const std::vector<std::string>& classNames);
 
-    /// Loads the layout's atlases, which stay loaded, and builds its objects anew. Throws when no layout fits.
+    /// Loads the layout's atlases, which stay loaded, and builds its objects anew. Throws when no layout
+    /// fits.
     std::unique_ptr<Gui> loadGUI(const GuiParams& params);
 
 private:

@@ -7,9 +7,9 @@ namespace kipzo {
 
 inline constexpr Color backdropColor{0, 0, 0, 0.7f};
 
-/// The base of every popup: a backdrop that swallows touches under content that zooms in and out. It is invisible
-/// until shown, and is on `Toolkit::showPopup` from `show` to `hide`. A subclass builds its content, calls
-/// `setContent` and sets `btnClose`.
+/// The base of every popup: a backdrop that swallows touches under content that zooms in and out. It is
+/// invisible until shown, and is on `Toolkit::showPopup` from `show` to `hide`. A subclass builds its
+/// content, calls `setContent` and sets `btnClose`.
 class Popup : public TouchWidget {
 public:
     explicit Popup(Toolkit& toolkit, Color bgColor = backdropColor);
@@ -25,8 +25,8 @@ public:
     Signal<> onShow;
     Signal<> onHide;
 
-    /// The content zooms about its own origin and rests at its present scale. Without a position, its bounds are
-    /// centred in the content area.
+    /// The content zooms about its own origin and rests at its present scale. Without a position, its bounds
+    /// are centred in the content area.
     template <class T>
     T& setContent(std::unique_ptr<T> object, std::optional<Vec2> place = {}) {
         T& added = insert(std::move(object));

@@ -16,7 +16,8 @@ public:
 
     explicit Queue(Engine& engine, bool debug = false) : engine_(engine), debug_(debug) {}
 
-    /// Starts the task at once if the queue is idle. `callback` follows its completion. Empty work is ignored.
+    /// Starts the task at once if the queue is idle. `callback` follows its completion. Empty work is
+    /// ignored.
     TaskId addTask(Work work, Callback callback = {}, std::string label = {});
 
     /// Forgets a task; if it is running, its completion no longer counts and the next one starts.

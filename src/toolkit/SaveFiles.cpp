@@ -19,9 +19,10 @@ std::string checkDigest(std::string_view data) {
 }
 
 std::string saveEnvelope(const std::string& data) {
-    return encodeJson({{"warning", "Do not try to modify this data, otherwise it will be discarded by the game!"},
-                       {"data", data},
-                       {"check", checkDigest(data)}});
+    return encodeJson(
+        {{"warning", "Do not try to modify this data, otherwise it will be discarded by the game!"},
+         {"data", data},
+         {"check", checkDigest(data)}});
 }
 
 } // namespace
@@ -86,7 +87,8 @@ std::vector<std::string> SaveFiles::getListFile(std::string_view folder, Directo
     regex_t expression;
     if (regcomp(&expression, pattern.c_str(), REG_EXTENDED | REG_NOSUB) != 0)
         throw Error(fmt::format("Invalid pattern {}", pattern));
-    std::erase_if(names, [&](const auto& name) { return regexec(&expression, name.c_str(), 0, nullptr, 0) != 0; });
+    std::erase_if(names,
+                  [&](const auto& name) { return regexec(&expression, name.c_str(), 0, nullptr, 0) != 0; });
     regfree(&expression);
     return names;
 }

@@ -18,12 +18,13 @@ public:
     void saveData(const Json& record, std::string fileName, Protection protection,
                   std::function<void(bool isWritten)> callback = {});
 
-    /// A missing or empty file gives an empty record. So does a damaged document, which is first set aside under
-    /// its name followed by ".damaged", so that the next save does not destroy it.
+    /// A missing or empty file gives an empty record. So does a damaged document, which is first set aside
+    /// under its name followed by ".damaged", so that the next save does not destroy it.
     Json loadData(std::string_view fileName, Directory directory = Directory::Documents);
 
     /// The record in an envelope, and whether it was tampered with. A plain record is accepted unchecked.
-    std::pair<Json, bool> loadProtectedData(std::string_view fileName, Directory directory = Directory::Documents);
+    std::pair<Json, bool> loadProtectedData(std::string_view fileName,
+                                            Directory directory = Directory::Documents);
 
     /// Both act at once, outside the queue, and say whether they succeeded.
     bool writeContent(std::string_view text, std::string_view fileName);

@@ -7,8 +7,8 @@
 
 namespace kipzo {
 
-/// Plays effects and the looping music by name: "u10" is the file "sfx/u10.ogg". A name that was not loaded plays
-/// nothing, silently. Its timers are tracked ones, which pause and end with a level's.
+/// Plays effects and the looping music by name: "u10" is the file "sfx/u10.ogg". A name that was not loaded
+/// plays nothing, silently. Its timers are tracked ones, which pause and end with a level's.
 class SoundManager : public Actor {
 public:
     static constexpr int musicChannel = 1;

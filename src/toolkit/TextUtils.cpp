@@ -12,7 +12,8 @@ namespace {
 
 std::optional<char> escapedByte(std::string_view text) {
     unsigned char byte = 0;
-    if (text.size() < 3 || text[0] != '%' || std::from_chars(&text[1], &text[1] + 2, byte, 16).ptr != &text[1] + 2)
+    if (text.size() < 3 || text[0] != '%' ||
+        std::from_chars(&text[1], &text[1] + 2, byte, 16).ptr != &text[1] + 2)
         return std::nullopt;
     return static_cast<char>(byte);
 }
@@ -93,7 +94,8 @@ std::string decode_number(std::string_view digits) {
     return grouped;
 }
 
-std::optional<std::string> tableToString(const Json& record, int depth, int maxDepth, std::string_view trailer) {
+std::optional<std::string> tableToString(const Json& record, int depth, int maxDepth,
+                                         std::string_view trailer) {
     if (!record.is_structured())
         return std::nullopt;
     if (depth > maxDepth)

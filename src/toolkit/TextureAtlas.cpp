@@ -29,7 +29,8 @@ Frame spriteSheetDataFrame(const TexturePtr& image, const Json& record) {
     const Rect region = Rect::at(pointOf(record["textureRect"]), sizeOf(record["textureRect"]));
     if (!record.value("spriteTrimmed", false))
         return Frame::untrimmed(image, region);
-    return Frame::trimmed(image, region, pointOf(record.at("spriteColorRect")), sizeOf(record.at("spriteSourceSize")));
+    return Frame::trimmed(image, region, pointOf(record.at("spriteColorRect")),
+                          sizeOf(record.at("spriteSourceSize")));
 }
 
 Error missingFrame(std::string_view frameName) {
@@ -42,7 +43,8 @@ std::string frameNameOf(const Json& entry, int picture) {
 
 } // namespace
 
-TextureAtlas::TextureAtlas(std::string fullName, const TexturePtr& image, const Json& frameTable, float atlasScale)
+TextureAtlas::TextureAtlas(std::string fullName, const TexturePtr& image, const Json& frameTable,
+                           float atlasScale)
     : name(std::move(fullName)), scale(atlasScale) {
     if (frameTable.contains("sheet")) {
         for (const Json& record : frameTable["sheet"].at("frames"))
@@ -92,7 +94,8 @@ std::unique_ptr<Image> TextureAtlas::getSpriteByData(Engine& engine, const Sprit
 }
 
 Sequence TextureAtlas::defineAnim(const Json& entry, const std::string& sequenceName) const {
-    auto frames = entry.value("notSequential", false) ? defineAnimNotSequential(entry) : defineAnimSequential(entry);
+    auto frames =
+        entry.value("notSequential", false) ? defineAnimNotSequential(entry) : defineAnimSequential(entry);
     const Millis time{entry.at("time").get<double>()};
     const int loopCount = entry.value("loopCount", 0);
     return {.name = sequenceName, .frames = std::move(frames), .time = time, .loopCount = loopCount};

@@ -53,7 +53,8 @@ void TextureManager::setResolutionType(std::string_view type) {
     suffix_ = found->suffix;
 }
 
-const TextureAtlas& TextureManager::loadAtlas(std::string_view name, bool addSuffix, const AtlasOptions& options) {
+const TextureAtlas& TextureManager::loadAtlas(std::string_view name, bool addSuffix,
+                                              const AtlasOptions& options) {
     const std::string fullName = std::string(name) + (addSuffix ? suffix_ : "");
     if (const auto found = atlases_.find(fullName); found != atlases_.end())
         return found->second;
@@ -64,15 +65,16 @@ const TextureAtlas& TextureManager::loadAtlas(std::string_view name, bool addSuf
     if (options.scale)
         engine_.print("TextureManager: Loading {}: {} scale: {}", fullName, image, *options.scale);
     engine_.print("TextureManager: Loading {}: {}", fullName, image);
-    TextureAtlas atlas(fullName, engine_.graphics.loadTexture(image), requireJson(engine_, tablePath(fullName)),
-                       options.scale.value_or(resolution.scale));
+    TextureAtlas atlas(fullName, engine_.graphics.loadTexture(image),
+                       requireJson(engine_, tablePath(fullName)), options.scale.value_or(resolution.scale));
 
     const std::string animationTable = stem + std::string(options.animSuffix);
     if (engine_.files.exists(tablePath(animationTable))) {
         engine_.print("TextureManager: Loading animation for {}:{}", fullName, animationTable);
         atlas.defineSprites(requireJson(engine_, tablePath(animationTable)));
     }
-    engine_.print("TextureManager: Done with {} texture memory used = {}", fullName, engine_.graphics.textureMemory());
+    engine_.print("TextureManager: Done with {} texture memory used = {}", fullName,
+                  engine_.graphics.textureMemory());
     return atlases_.emplace(fullName, std::move(atlas)).first->second;
 }
 

@@ -18,9 +18,9 @@ struct SequenceOverride {
     std::optional<int> loopCount;
 };
 
-/// Loads atlases by name and makes pictures from them. A sprite name is a picture's file name ("life.png") or the
-/// key of an animation ("star1_anim"); every lookup throws for one that no loaded atlas holds. What was made from
-/// an atlas stays valid after the atlas is unloaded.
+/// Loads atlases by name and makes pictures from them. A sprite name is a picture's file name ("life.png") or
+/// the key of an animation ("star1_anim"); every lookup throws for one that no loaded atlas holds. What was
+/// made from an atlas stays valid after the atlas is unloaded.
 class TextureManager {
 public:
     explicit TextureManager(Engine& engine) : engine_(engine) {}
@@ -28,8 +28,10 @@ public:
     /// "SD", "HD", "SemiHD" or "HDL": chooses the suffix that atlas names get. "HD" at first.
     void setResolutionType(std::string_view type);
 
-    /// Without `addSuffix` the name is taken in full ("commonTexture0_hd"). Loading an atlas twice loads it once.
-    const TextureAtlas& loadAtlas(std::string_view name, bool addSuffix = true, const AtlasOptions& options = {});
+    /// Without `addSuffix` the name is taken in full ("commonTexture0_hd"). Loading an atlas twice loads it
+    /// once.
+    const TextureAtlas& loadAtlas(std::string_view name, bool addSuffix = true,
+                                  const AtlasOptions& options = {});
     /// There is no count of loaders: one unload removes the atlas for all.
     void unloadAtlas(std::string_view baseName);
     bool isLoaded(std::string_view baseName) const;
@@ -38,7 +40,8 @@ public:
 
     /// A still image or, for an animation, a Sprite that is not playing yet.
     std::unique_ptr<Image> getSprite(std::string_view name, bool noScale = false);
-    std::unique_ptr<Sprite> getSprite(std::string_view name, const SequenceOverride& changes, bool noScale = false);
+    std::unique_ptr<Sprite> getSprite(std::string_view name, const SequenceOverride& changes,
+                                      bool noScale = false);
     /// `getSprite` for a name that must be an animation.
     std::unique_ptr<Sprite> getAnimation(std::string_view name);
     /// A picture to draw without a display object; for an animation, its first.

@@ -7,7 +7,8 @@ namespace kipzo {
 /// Steps through any number of named looks, and from the last back to the first.
 class ToggleMultyStatesButton : public Button {
 public:
-    ToggleMultyStatesButton(Toolkit& toolkit, std::vector<DisplayState> cycle, DisplayObjectPtr disabled = {});
+    ToggleMultyStatesButton(Toolkit& toolkit, std::vector<DisplayState> cycle,
+                            DisplayObjectPtr disabled = {});
 
     /// The player has stepped to the state of that name.
     Signal<const std::string&> toggle;

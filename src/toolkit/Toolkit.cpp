@@ -6,7 +6,8 @@
 namespace kipzo {
 
 Toolkit::Toolkit(Engine& gameEngine)
-    : engine(gameEngine), device(Device::check(engine)), sounds(engine), saves(engine), textures(engine), ui(*this) {
+    : engine(gameEngine), device(Device::check(engine)), sounds(engine), saves(engine), textures(engine),
+      ui(*this) {
     auto& blocker = engine.stage.add<Rectangle>(engine.screen.actualSize());
     blocker.name = "touchBlocker";
     blocker.setPosition(engine.screen.center());

@@ -13,8 +13,8 @@
 
 namespace kipzo {
 
-/// The values that a record gives for the constructor, or for the finished widget. Each reads as absent unless the
-/// definition lists it there, with that type.
+/// The values that a record gives for the constructor, or for the finished widget. Each reads as absent
+/// unless the definition lists it there, with that type.
 class WidgetDefinition::Arguments {
 public:
     Arguments(const WidgetDefinition& definition, const Json& record, bool forConstructor)
@@ -46,7 +46,8 @@ private:
         const auto property = definition_.properties_.find(name);
         const auto value = record_.find(name);
         if (property == definition_.properties_.end() || property->second.type != type ||
-            property->second.setInConstructor != forConstructor_ || value == record_.end() || value->is_null())
+            property->second.setInConstructor != forConstructor_ || value == record_.end() ||
+            value->is_null())
             return {};
         return value->is_string() ? value->get<std::string>() : encodeJson(*value);
     }
@@ -68,13 +69,13 @@ std::unique_ptr<Button> makeActionButton(Toolkit& toolkit, const Arguments& give
 }
 
 std::unique_ptr<Button> makeActionZoomButton(Toolkit& toolkit, const Arguments& given) {
-    return std::make_unique<ActionZoomButton>(toolkit,
-                                              ActionZoomButton::Params{.normal = given.object("normal"),
-                                                                       .active = given.object("active"),
-                                                                       .disabled = given.object("disabled"),
-                                                                       .caption = given.caption(),
-                                                                       .activeLabel = given.object("activeLabel"),
-                                                                       .label = given.object("label")});
+    return std::make_unique<ActionZoomButton>(
+        toolkit, ActionZoomButton::Params{.normal = given.object("normal"),
+                                          .active = given.object("active"),
+                                          .disabled = given.object("disabled"),
+                                          .caption = given.caption(),
+                                          .activeLabel = given.object("activeLabel"),
+                                          .label = given.object("label")});
 }
 
 std::unique_ptr<Button> makeToggleButton(Toolkit& toolkit, const Arguments& given) {
@@ -87,11 +88,11 @@ std::unique_ptr<Button> makeToggleButton(Toolkit& toolkit, const Arguments& give
 }
 
 std::unique_ptr<Button> makeExpandableButton(Toolkit& toolkit, const Arguments& given) {
-    return std::make_unique<ExpandableButton>(toolkit,
-                                              ExpandableButton::Params{.zoomInNormal = given.object("zoomInNormal"),
-                                                                       .zoomInActive = given.object("zoomInActive"),
-                                                                       .zoomOutNormal = given.object("zoomOutNormal"),
-                                                                       .zoomOutActive = given.object("zoomOutActive")});
+    return std::make_unique<ExpandableButton>(
+        toolkit, ExpandableButton::Params{.zoomInNormal = given.object("zoomInNormal"),
+                                          .zoomInActive = given.object("zoomInActive"),
+                                          .zoomOutNormal = given.object("zoomOutNormal"),
+                                          .zoomOutActive = given.object("zoomOutActive")});
 }
 
 WidgetDefinition::Factory factoryOf(std::string_view className) {
