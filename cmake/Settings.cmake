@@ -16,6 +16,10 @@ kipzo_setting(ANALYTICS_URL analyticsUrl "" "Where Measurement Protocol hits are
 kipzo_setting(TRACKING_ID trackingId "" "The production tracking identifier of the analytics")
 kipzo_setting(AD_UNIT adUnit "" "The unit of the interstitial adverts")
 kipzo_setting(CONNECTIVITY_HOST connectivityHost "" "The host whose port 80 is tried before signing in")
+kipzo_setting(ACHIEVEMENT_PREFIX achievementPrefix "achievement_"
+              "How the game service's identifiers begin; changing them restarts the saved counters")
+kipzo_setting(ACHIEVEMENT_ENDINGS achievementEndings ""
+              "The last two characters of each identifier, in order; empty means 01 to 57")
 kipzo_setting(STORE_LINK storeLink "" "The page that the Rate buttons open")
 kipzo_setting(SALT_1 salt1 "hops" "The salt word before the data of a protected save; changing it voids all saves")
 kipzo_setting(SALT_2 salt2 "bell" "The salt word after the data of a protected save; changing it voids all saves")
