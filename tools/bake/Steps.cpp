@@ -1,0 +1,17 @@
+#include "bake/Steps.hpp"
+
+namespace kipzo::bake {
+
+Art bakeArt(Bakery& bakery) {
+    Art art{.pictures = bakeDrawings(bakery)};
+    bakeAnimations(bakery, art);
+    return art;
+}
+
+void bakeAll(Bakery& bakery) {
+    const Art art = bakeArt(bakery);
+    bakeAtlases(bakery, art);
+    bakery.deliver();
+}
+
+} // namespace kipzo::bake
