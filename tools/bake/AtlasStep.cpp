@@ -46,7 +46,8 @@ std::optional<Packing> packInto(const Frames& frames, int side, int heuristic) {
     Packing packing;
     auto box = boxes.begin();
     for (const auto& [name, picture] : frames) {
-        packing.places[picture] = {box->x + padding, box->y + padding, picture->kept.width, picture->kept.height};
+        packing.places[picture] = {box->x + padding, box->y + padding, picture->kept.width,
+                                   picture->kept.height};
         packing.width = std::max(packing.width, box->x + box->w);
         packing.height = std::max(packing.height, box->y + box->h);
         ++box;
@@ -56,13 +57,15 @@ std::optional<Packing> packInto(const Frames& frames, int side, int heuristic) {
 
 Packing pack(const Frames& frames) {
     for (int side = largestSide / 8; side <= largestSide; side *= 2)
-        for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight})
+        for (const int heuristic :
+             {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight})
             if (auto packing = packInto(frames, side, heuristic))
                 return *std::move(packing);
 
     std::map<std::string, double> shares;
     for (const auto& [name, picture] : frames)
-        shares[picture->drawing.filename()] += 100.0 * picture->kept.width * picture->kept.height / largestSide / largestSide;
+        shares[picture->drawing.filename()] +=
+            100.0 * picture->kept.width * picture->kept.height / largestSide / largestSide;
     std::string fault = fmt::format("the pictures do not fit into {0} x {0}:", largestSide);
     for (const auto& [drawing, share] : shares)
         fault += fmt::format(" {} {:.0f}%", drawing, share);
@@ -89,19 +92,22 @@ Json imageSheetTable(const Frames& frames, const Packing& packing) {
                           {"sourceHeight", picture->pixelHeight()}});
         index[name.substr(0, name.rfind('.'))] = list.size();
     }
-    return {{"sheet", {{"frames", list}, {"sheetContentWidth", packing.width}, {"sheetContentHeight", packing.height}}},
-            {"frameIndex", index}};
+    return {
+        {"sheet",
+         {{"frames", list}, {"sheetContentWidth", packing.width}, {"sheetContentHeight", packing.height}}},
+        {"frameIndex", index}};
 }
 
 Json spriteSheetDataTable(const Frames& frames, const Packing& packing) {
     Json list;
     for (const auto& [name, picture] : frames)
-        list.push_back({{"name", name},
-                        {"spriteColorRect", toJson(picture->kept)},
-                        {"textureRect", toJson(packing.places.at(picture))},
-                        {"spriteSourceSize", {{"width", picture->pixelWidth()}, {"height", picture->pixelHeight()}}},
-                        {"spriteTrimmed", isTrimmed(*picture)},
-                        {"textureRotated", false}});
+        list.push_back(
+            {{"name", name},
+             {"spriteColorRect", toJson(picture->kept)},
+             {"textureRect", toJson(packing.places.at(picture))},
+             {"spriteSourceSize", {{"width", picture->pixelWidth()}, {"height", picture->pixelHeight()}}},
+             {"spriteTrimmed", isTrimmed(*picture)},
+             {"textureRotated", false}});
     return {{"frames", list}};
 }
 
@@ -112,7 +118,8 @@ void writeAtlas(const std::string& atlas, const Frames& frames, const Path& fold
         image.pasteExtruded(Bitmap(picture->file), place.x, place.y);
     image.save(folder / "gfx/hd" / (atlas + ".png"));
 
-    const auto table = std::ranges::count(imageSheetAtlases, atlas) > 0 ? imageSheetTable : spriteSheetDataTable;
+    const auto table =
+        std::ranges::count(imageSheetAtlases, atlas) > 0 ? imageSheetTable : spriteSheetDataTable;
     writeFile(folder / "gfx" / (atlas + "_hd.json"), encodeJson(table(frames, packing)));
 }
 
@@ -121,10 +128,11 @@ std::map<std::string, Frames> framesByAtlas(Bakery& bakery, const Art& art) {
     for (const Picture& picture : art.pictures)
         for (const std::string& atlas : picture.atlases)
             if (const auto [rival, isNew] = atlases[atlas].emplace(picture.name, &picture); !isNew)
-                bakery.report(SourceError(picture.drawing, 0,
-                                          fmt::format("#{}: {} already has {} from {}", picture.id, atlas, picture.name,
-                                                      proximate(rival->second->drawing).string()))
-                                  .what());
+                bakery.report(
+                    SourceError(picture.drawing, 0,
+                                fmt::format("#{}: {} already has {} from {}", picture.id, atlas, picture.name,
+                                            proximate(rival->second->drawing).string()))
+                        .what());
     return atlases;
 }
 
@@ -144,7 +152,8 @@ const Picture* firstPicture(const Json& entry, const Frames& frames) {
 
     std::vector<Frames::const_iterator> played;
     for (const int number : numbers) {
-        const std::string name = fmt::format("{}{}{}", entry.value("prefix", ""), number, entry.value("suffix", ""));
+        const std::string name =
+            fmt::format("{}{}{}", entry.value("prefix", ""), number, entry.value("suffix", ""));
         const auto frame = frames.find(name);
         if (frame == frames.end())
             throw Error(fmt::format("the atlas has no picture '{}'", name));
@@ -165,7 +174,8 @@ void bakeAtlases(Bakery& bakery, const Art& art) {
         std::string inputs = fmt::format("{} {}", version, atlas);
         for (const auto& [name, picture] : frames)
             inputs += picture->file.string();
-        jobs.push_back({.source = atlas, .inputs = inputs, .run = std::bind_front(writeAtlas, atlas, frames)});
+        jobs.push_back(
+            {.source = atlas, .inputs = inputs, .run = std::bind_front(writeAtlas, atlas, frames)});
     }
     bakery.run(jobs);
 }

@@ -55,7 +55,8 @@ std::vector<std::optional<Path>> Bakery::run(const std::vector<Job>& jobs) {
         if (!results[i])
             continue;
         for (const Path& file : filesIn(*results[i]))
-            if (const Path resource = file.lexically_relative(*results[i]); *resource.begin() != intermediates)
+            if (const Path resource = file.lexically_relative(*results[i]);
+                *resource.begin() != intermediates)
                 claim(resource, {.source = jobs[i].source, .file = file});
     }
     return results;
@@ -98,7 +99,8 @@ void Bakery::claim(const Path& resource, Resource made) {
         if (path.is_absolute() || *path.begin() == "..")
             throw Error(path.string() + " lies outside the resources");
         if (const auto rival = resources_.find(path); rival != resources_.end())
-            throw Error(fmt::format("{} is also made by {}", path.string(), proximate(rival->second.source).string()));
+            throw Error(fmt::format("{} is also made by {}", path.string(),
+                                    proximate(rival->second.source).string()));
         resources_.emplace(path, made);
     });
 }
@@ -154,7 +156,8 @@ void Bakery::pruneCache() const {
     const std::size_t digestLength = md5Hex("").size();
     for (const auto& entry : fs::directory_iterator(folders_.cache)) {
         const std::string stem = entry.path().stem();
-        const bool isResult = stem.size() == digestLength && stem.find_first_not_of("0123456789abcdef") == stem.npos;
+        const bool isResult =
+            stem.size() == digestLength && stem.find_first_not_of("0123456789abcdef") == stem.npos;
         std::error_code gone;
         if (isResult && entry.last_write_time(gone) < oldest && !gone)
             remove_all(entry.path(), gone);

@@ -13,7 +13,8 @@ Bitmap::Bitmap(cairo_surface_t* surface) : surface_(surface, cairo_surface_destr
         throw Error(cairo_status_to_string(status));
 }
 
-Bitmap::Bitmap(int width, int height) : Bitmap(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+Bitmap::Bitmap(int width, int height)
+    : Bitmap(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
 
 Bitmap::Bitmap(const Path& png) : Bitmap(cairo_image_surface_create_from_png(png.c_str())) {}
 

@@ -108,16 +108,18 @@ std::deque<SvgFile> withIncludes(const Path& file, const Path& palette) {
 void checkReferences(const std::deque<SvgFile>& files) {
     for (const auto& [id, node] : files.front().references)
         if (std::ranges::none_of(files, [&](const SvgFile& file) { return file.ids.contains(id); }))
-            files.front().fail(node, id.starts_with(paintPrefix)
-                                         ? fmt::format("no paint has the id '{}'", id.substr(paintPrefix.size()))
-                                         : fmt::format("no shape has the id '{}'", id));
+            files.front().fail(node,
+                               id.starts_with(paintPrefix)
+                                   ? fmt::format("no paint has the id '{}'", id.substr(paintPrefix.size()))
+                                   : fmt::format("no shape has the id '{}'", id));
 }
 
 Drawing::Group readGroup(const SvgFile& file, pugi::xml_node node) {
     const auto inherited = [&](const char* name) {
         return (node.attribute(name) ? node : file.root()).attribute(name);
     };
-    const pugi::xml_node destination = node.attribute("data-atlas") || node.attribute("data-folder") ? node : file.root();
+    const pugi::xml_node destination =
+        node.attribute("data-atlas") || node.attribute("data-folder") ? node : file.root();
     const std::string id = node.attribute("id").value();
     const std::string name = file.root().attribute("data-prefix").value() + id + ".png";
 
@@ -131,7 +133,8 @@ Drawing::Group readGroup(const SvgFile& file, pugi::xml_node node) {
                          .line = file.lineOf(node)};
     if (!(group.picture.scale > 0))
         file.fail(node, "data-scale must be above 0");
-    if (!group.picture.name.ends_with(".png") && !(group.picture.name.ends_with(".jpg") && group.picture.atlases.empty()))
+    if (!group.picture.name.ends_with(".png") &&
+        !(group.picture.name.ends_with(".jpg") && group.picture.atlases.empty()))
         file.fail(node, "data-name must end in .png or, for a plain image, .jpg");
     if (const Path image = (Path(group.picture.folder) / group.picture.name).lexically_normal();
         image.is_absolute() || *image.begin() == "..")
@@ -153,7 +156,8 @@ void check(GError* fault) {
 auto parseSvg(const std::string& text) {
     GError* fault = nullptr;
     std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &fault), g_object_unref);
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &fault),
+        g_object_unref);
     check(fault);
     return handle;
 }
@@ -178,11 +182,12 @@ Drawing::Drawing(const Path& file, const Path& palette) {
 }
 
 std::string Drawing::document(const Group& group, const Rect& view, Size pixels) const {
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-                       R"(width="{}" height="{}" viewBox="{} {} {} {}" stroke-linejoin="round" stroke-linecap="round">)"
-                       "<defs>{}</defs><g{}>{}</g></svg>",
-                       pixels.width, pixels.height, view.left, view.top, view.width(), view.height(), definitions_,
-                       rootAttributes_, group.markup);
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+        R"(width="{}" height="{}" viewBox="{} {} {} {}" stroke-linejoin="round" stroke-linecap="round">)"
+        "<defs>{}</defs><g{}>{}</g></svg>",
+        pixels.width, pixels.height, view.left, view.top, view.width(), view.height(), definitions_,
+        rootAttributes_, group.markup);
 }
 
 Rect Drawing::outline(const Group& group) const {
@@ -190,8 +195,8 @@ Rect Drawing::outline(const Group& group) const {
     const RsvgRectangle viewport{0, 0, anySize.width, anySize.height};
     RsvgRectangle ink{};
     GError* fault = nullptr;
-    rsvg_handle_get_geometry_for_layer(parseSvg(document(group, Rect::at({}, anySize), anySize)).get(), nullptr,
-                                       &viewport, &ink, nullptr, &fault);
+    rsvg_handle_get_geometry_for_layer(parseSvg(document(group, Rect::at({}, anySize), anySize)).get(),
+                                       nullptr, &viewport, &ink, nullptr, &fault);
     check(fault);
     return Rect::at({static_cast<float>(ink.x), static_cast<float>(ink.y)},
                     {static_cast<float>(ink.width), static_cast<float>(ink.height)});
@@ -207,8 +212,8 @@ Drawing::Rendering Drawing::renderIn(const Group& group, const Rect& box) const 
                      Rect::at({box.left, box.top}, {pixels.width / scale, pixels.height / scale})};
     const RsvgRectangle viewport{0, 0, pixels.width, pixels.height};
     GError* fault = nullptr;
-    rsvg_handle_render_document(parseSvg(document(group, result.box, pixels)).get(), result.pixels.pen().get(),
-                                &viewport, &fault);
+    rsvg_handle_render_document(parseSvg(document(group, result.box, pixels)).get(),
+                                result.pixels.pen().get(), &viewport, &fault);
     check(fault);
     return result;
 }
@@ -220,12 +225,14 @@ Drawing::Rendering Drawing::render(const Group& group) const {
     // The outline knows nothing of blurs, so the margin grows until the ink keeps clear of the edge.
     const Rect shape = outline(group);
     for (float margin = 16;; margin *= 2) {
-        const auto [pixels, box] = renderIn(group, {std::floor(shape.left - margin), std::floor(shape.top - margin),
-                                                    shape.right + margin, shape.bottom + margin});
+        const auto [pixels, box] =
+            renderIn(group, {std::floor(shape.left - margin), std::floor(shape.top - margin),
+                             shape.right + margin, shape.bottom + margin});
         const auto ink = pixels.ink();
         if (!ink)
             throw Error("it draws nothing; an empty picture needs a data-box");
-        if (ink->x == 0 || ink->y == 0 || ink->x + ink->width == pixels.width() || ink->y + ink->height == pixels.height())
+        if (ink->x == 0 || ink->y == 0 || ink->x + ink->width == pixels.width() ||
+            ink->y + ink->height == pixels.height())
             continue;
         const float unit = 1 / group.picture.scale;
         return {pixels.cut(*ink), Rect::at({box.left + ink->x * unit, box.top + ink->y * unit},

@@ -40,7 +40,8 @@ void renderPictures(const Drawing& drawing, const Path& folder) {
             boxes += renderPicture(drawing, i, folder);
         } catch (const Error& fault) {
             const Drawing::Group& group = drawing.groups()[i];
-            throw SourceError(group.picture.drawing, group.line, fmt::format("#{}: {}", group.picture.id, fault.what()));
+            throw SourceError(group.picture.drawing, group.line,
+                              fmt::format("#{}: {}", group.picture.id, fault.what()));
         }
     }
     writeFile(boxesFile(folder), boxes);
@@ -64,9 +65,10 @@ std::vector<Picture> bakeDrawings(Bakery& bakery) {
     for (const Path& file : bakery.sources("art", ".svg")) {
         bakery.attempt(file, [&] {
             const Drawing& drawing = drawings.emplace_back(file, bakery.content() / "art/palette.svg");
-            jobs.push_back({.source = file,
-                            .inputs = fmt::format("{} {} {}", version, drawing.groups().size(), drawing.fingerprint()),
-                            .run = [&drawing](const Path& folder) { renderPictures(drawing, folder); }});
+            jobs.push_back(
+                {.source = file,
+                 .inputs = fmt::format("{} {} {}", version, drawing.groups().size(), drawing.fingerprint()),
+                 .run = [&drawing](const Path& folder) { renderPictures(drawing, folder); }});
         });
     }
 

@@ -8,7 +8,8 @@
 namespace kipzo::bake {
 
 SourceError::SourceError(const Path& file, int line, std::string_view fault)
-    : Error(fmt::format("{}{}: {}", proximate(file).string(), line > 0 ? fmt::format(":{}", line) : "", fault)) {}
+    : Error(fmt::format("{}{}: {}", proximate(file).string(), line > 0 ? fmt::format(":{}", line) : "",
+                        fault)) {}
 
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
@@ -30,7 +31,8 @@ std::optional<float> parseNumber(std::string_view text) {
     return value;
 }
 
-Line::Line(Path file, int number, std::string text) : file_(std::move(file)), number_(number), text_(std::move(text)) {
+Line::Line(Path file, int number, std::string text)
+    : file_(std::move(file)), number_(number), text_(std::move(text)) {
     bool inWord = false;
     bool inQuotes = false;
     for (const char letter : text_) {

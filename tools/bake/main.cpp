@@ -27,7 +27,8 @@ Bitmap preview(Bakery& bakery, const Path& subject, const PreviewOptions& option
 } // namespace
 
 int main(int argc, char** argv) {
-    Bakery::Folders folders{.content = KIPZO_CONTENT_DIR, .resources = KIPZO_BAKE_DIR, .cache = defaultCache()};
+    Bakery::Folders folders{
+        .content = KIPZO_CONTENT_DIR, .resources = KIPZO_BAKE_DIR, .cache = defaultCache()};
     CLI::App app("Bakes the sources in content/ into the game's resources.");
     app.add_option("--content", folders.content, "The sources")->capture_default_str();
     app.add_option("--resources", folders.resources, "Where the results go")->capture_default_str();

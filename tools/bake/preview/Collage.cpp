@@ -38,7 +38,8 @@ void Collage::addOutline(std::vector<Vec2> corners, Ink ink) {
 }
 
 void Collage::addOutline(const Rect& box, Ink ink) {
-    addOutline({{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}, ink);
+    addOutline({{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}},
+               ink);
 }
 
 void Collage::addMark(Vec2 point, Ink ink) {
@@ -73,7 +74,8 @@ Bitmap Collage::paint(const Rect& view, float zoom) const {
         const Transform place = showing(view, {}, zoom) * item.place;
         cairo_save(pen.get());
         if (item.picture)
-            paintPicture(pen.get(), item, place, loaded.try_emplace(item.picture, item.picture->file).first->second);
+            paintPicture(pen.get(), item, place,
+                         loaded.try_emplace(item.picture, item.picture->file).first->second);
         else if (!item.corners.empty())
             paintOutline(pen.get(), item, place);
         else
@@ -131,7 +133,8 @@ void Sheet::add(const std::string& label, const Collage& collage, const Rect& vi
     page_.add(collage, showing(view, corner, zoom));
     page_.addLabel(label, cursor_);
     cursor_.x += std::ceil(width) + gap;
-    extent_ = {std::max(extent_.x, cursor_.x), std::max(extent_.y, std::ceil(corner.y + view.height() * zoom))};
+    extent_ = {std::max(extent_.x, cursor_.x),
+               std::max(extent_.y, std::ceil(corner.y + view.height() * zoom))};
 }
 
 void Sheet::startRow() {

@@ -26,7 +26,8 @@ void addCells(Sheet& sheet, const std::vector<const Picture*>& pictures, float z
         cell.add(*picture);
         if (picture->box.contains({}))
             cell.addMark({}, markInk);
-        sheet.add(fmt::format("{} {}x{}", Path(picture->name).stem().string(), picture->pixelWidth(), picture->pixelHeight()),
+        sheet.add(fmt::format("{} {}x{}", Path(picture->name).stem().string(), picture->pixelWidth(),
+                              picture->pixelHeight()),
                   cell, picture->box, zoom);
     }
 }
@@ -34,14 +35,16 @@ void addCells(Sheet& sheet, const std::vector<const Picture*>& pictures, float z
 } // namespace
 
 Bitmap previewDrawing(const Art& art, const Path& drawing, const PreviewOptions& options) {
-    const auto pictures = picturesWhere(art, options, [&](const Picture& picture) { return picture.drawing == drawing; });
+    const auto pictures =
+        picturesWhere(art, options, [&](const Picture& picture) { return picture.drawing == drawing; });
     Collage assembled;
     for (const Picture* picture : pictures)
         assembled.add(*picture);
 
     constexpr float smallSubject = 400;
     const Rect bounds = assembled.bounds();
-    const float zoom = options.zoom.value_or(std::max(bounds.width(), bounds.height()) < smallSubject ? 1.5f : 1);
+    const float zoom =
+        options.zoom.value_or(std::max(bounds.width(), bounds.height()) < smallSubject ? 1.5f : 1);
     Sheet sheet;
     if (pictures.size() > 1)
         sheet.add("assembled", assembled, bounds, zoom);
@@ -50,8 +53,10 @@ Bitmap previewDrawing(const Art& art, const Path& drawing, const PreviewOptions&
 }
 
 Bitmap previewAtlas(const Art& art, const std::string& atlas, const PreviewOptions& options) {
-    auto pictures = picturesWhere(art, options, [&](const Picture& picture) { return std::ranges::count(picture.atlases, atlas) > 0; });
-    std::ranges::stable_sort(pictures, std::greater(), [](const Picture* picture) { return picture->box.height(); });
+    auto pictures = picturesWhere(
+        art, options, [&](const Picture& picture) { return std::ranges::count(picture.atlases, atlas) > 0; });
+    std::ranges::stable_sort(pictures, std::greater(),
+                             [](const Picture* picture) { return picture->box.height(); });
     Sheet sheet;
     addCells(sheet, pictures, options.zoom.value_or(1));
     return sheet.paint();

@@ -11,7 +11,8 @@ struct PreviewOptions {
     std::vector<std::string> only;
 
     bool wants(std::string_view name) const {
-        return only.empty() || std::ranges::any_of(only, [&](auto& part) { return name.find(part) != name.npos; });
+        return only.empty() ||
+               std::ranges::any_of(only, [&](auto& part) { return name.find(part) != name.npos; });
     }
 };
 
