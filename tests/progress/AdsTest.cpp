@@ -13,7 +13,8 @@ using Phase = AdEvent::Phase;
 struct ScriptedAds : AdService {
     explicit ScriptedAds(std::vector<std::string>& log) : calls(log) {}
 
-    void init(std::string_view provider, std::string_view unit, std::function<void(AdEvent)> listener) override {
+    void init(std::string_view provider, std::string_view unit,
+              std::function<void(AdEvent)> listener) override {
         calls.push_back(fmt::format("init {} {}", provider, unit));
         reply = listener;
     }
@@ -31,7 +32,8 @@ struct Ads : ToolkitFixture {
     Progress progress{toolkit, {.adService = &service, .adUnit = "unit"}};
 
     Ads() {
-        progress.analytics.sent.connect(toolkit, [this](const AnalyticsEvent& event) { events.push_back(event.action); });
+        progress.analytics.sent.connect(
+            toolkit, [this](const AnalyticsEvent& event) { events.push_back(event.action); });
     }
 
     std::vector<std::string> exitStage() {

@@ -24,8 +24,9 @@ TEST_F(AnalyticsHits, ArriveInOrderAndEscapedUnderOneClientIdAcrossRuns) {
     live.sendEvent("Enemy Die", "Valley 2", "a&b=c", 1);
     live.sendEvent("Quit Game", "Valley 1", Analytics::defaultLabel, -1);
     const std::string first = server.answer();
-    EXPECT_THAT(first, AllOf(StartsWith("POST /collect "), ContainsRegex("\nv=1&tid=T1&cid=[0-9a-fD%]{44}&t=event&"),
-                             EndsWith("&ec=Enemy%20Die&ea=Valley%202&el=a%26b%3Dc&ev=1")));
+    EXPECT_THAT(first,
+                AllOf(StartsWith("POST /collect "), ContainsRegex("\nv=1&tid=T1&cid=[0-9a-fD%]{44}&t=event&"),
+                      EndsWith("&ec=Enemy%20Die&ea=Valley%202&el=a%26b%3Dc&ev=1")));
     EXPECT_THAT(server.answer(), EndsWith("&ec=Quit%20Game&ea=Valley%201&el=Tolvane"));
 
     Analytics test(toolkit, {.analyticsUrl = server.url(), .trackingId = "T1", .isAnalyticsLive = false});

@@ -26,7 +26,9 @@ struct ScriptedGameService : GameService {
     void loadAchievements(Listener<std::vector<ServiceAchievement>> listener) override {
         ask("list", [this, listener](const ServiceReply& reply) { listener(reply, list); });
     }
-    void unlockAchievement(const std::string& identifier, Listener<> listener) override { ask(identifier, listener); }
+    void unlockAchievement(const std::string& identifier, Listener<> listener) override {
+        ask(identifier, listener);
+    }
     void showAchievements() override { calls.push_back("screen"); }
 
     void ask(const std::string& call, Listener<> listener) {
@@ -64,8 +66,12 @@ struct GameNetwork : ToolkitFixture {
 
     GameNetworkFunction& network() { return progress->gameNetwork; }
     AchievementComponent& achievements() { return progress->achievements; }
-    static std::string idOf(Achievement achievement) { return AchievementComponent::serviceIdentifier(achievement); }
-    int counterOf(Achievement achievement) { return progress->userData.getData().achievementInfos[idOf(achievement)]; }
+    static std::string idOf(Achievement achievement) {
+        return AchievementComponent::serviceIdentifier(achievement);
+    }
+    int counterOf(Achievement achievement) {
+        return progress->userData.getData().achievementInfos[idOf(achievement)];
+    }
 
     void signIn() {
         achievements().signIn(toolkit, {});

@@ -20,7 +20,8 @@ public:
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
         auto* generic = reinterpret_cast<sockaddr*>(&address);
-        if (bind(socket_, generic, size) != 0 || listen(socket_, 16) != 0 || getsockname(socket_, generic, &size) != 0)
+        if (bind(socket_, generic, size) != 0 || listen(socket_, 16) != 0 ||
+            getsockname(socket_, generic, &size) != 0)
             throw Error("Cannot listen on loopback");
         port_ = ntohs(address.sin_port);
     }
@@ -28,7 +29,9 @@ public:
     ~LoopbackServer() { stop(); }
 
     int port() const { return port_; }
-    std::string url() const { return std::string("http://") + host + ":" + std::to_string(port_) + "/collect"; }
+    std::string url() const {
+        return std::string("http://") + host + ":" + std::to_string(port_) + "/collect";
+    }
     void stop() { close(std::exchange(socket_, -1)); }
 
     /// Waits for a client, and says whether one came.
@@ -41,7 +44,8 @@ public:
         const int client = accept(socket_, nullptr, nullptr);
         std::string request;
         char buffer[512];
-        for (ssize_t count; !isComplete(request) && isReadable(client) && (count = read(client, buffer, sizeof buffer)) > 0;)
+        for (ssize_t count;
+             !isComplete(request) && isReadable(client) && (count = read(client, buffer, sizeof buffer)) > 0;)
             request.append(buffer, count);
         constexpr std::string_view reply = "HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n";
         send(client, reply.data(), reply.size(), MSG_NOSIGNAL);

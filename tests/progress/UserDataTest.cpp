@@ -22,7 +22,9 @@ struct PlayerRecord : ToolkitFixture {
         return data;
     }
 
-    void writeSave(std::string_view content) { toolkit.saves.writeContent(content, UserDataUtility::fileName); }
+    void writeSave(std::string_view content) {
+        toolkit.saves.writeContent(content, UserDataUtility::fileName);
+    }
 };
 
 TEST_F(PlayerRecord, AFirstStartWritesTheDefaultsAndEveryMemberSurvivesARestart) {
@@ -47,7 +49,8 @@ TEST_F(PlayerRecord, AFirstStartWritesTheDefaultsAndEveryMemberSurvivesARestart)
 
     const Json saved = played.toJson();
     EXPECT_EQ(saved.size(), 10u);
-    EXPECT_EQ(saved["skills"][0], Json::parse(R"({"requireMana":100, "name":"foot", "currentMana":0, "image":"slam"})"));
+    EXPECT_EQ(saved["skills"][0],
+              Json::parse(R"({"requireMana":100, "name":"foot", "currentMana":0, "image":"slam"})"));
     EXPECT_EQ(saved["setting"].dump(), R"({"activeSnow":0,"bgm":0,"sfx":1})");
 }
 
@@ -56,7 +59,8 @@ TEST_F(PlayerRecord, ATamperedSaveIsDiscardedWithOneAlert) {
     writeSave(R"({"data": "{\"currentMap\": {\"name\": \"Desert\", \"index\": 1}}", "check": "0"})");
     EXPECT_EQ(userData.loadData(), UserData{});
     ASSERT_EQ(sim.system.alerts.size(), 1u);
-    EXPECT_EQ(sim.system.alerts[0].message, "You modified your save data. All your progress will be discarded");
+    EXPECT_EQ(sim.system.alerts[0].message,
+              "You modified your save data. All your progress will be discarded");
     sim.step();
     EXPECT_EQ(sim.system.immersiveRequests, 1);
     EXPECT_EQ(afterRestart(), UserData{});
@@ -75,7 +79,8 @@ TEST_F(PlayerRecord, UnsoundMembersTakeTheirDefaultsAndTheRestIsKept) {
         {R"({"currentMap": {"name": "Forest", "index": 3}})", {.currentMap = {"Forest", 1}}},
         {R"({"currentMap": {"name": "../Moon", "index": 2}, "numCoin": 5})", {.numCoin = 5}},
         {R"({"currentMap": {"name": "CompleteGame"}, "preMap": {"name": 3}})", {}},
-        {R"({"currentMap": 1, "numCoin": 100, "numLife": 0, "isCompleted": "yes", "items": [1], "skills": {}})", {}},
+        {R"({"currentMap": 1, "numCoin": 100, "numLife": 0, "isCompleted": "yes", "items": [1], "skills": {}})",
+         {}},
         {R"({"currentMap": [], "numCoin": 1.5, "numLife": 1e99, "setting": {"bgm": 7, "sfx": 0}})",
          {.setting = {.sfx = false}}},
         {R"({"currentMap": null, "achievementInfos": {"a": {"num": -1}, "b": 2, "c": {"num": 3}},
@@ -108,8 +113,9 @@ TEST_F(PlayerRecord, MovingOnIsReportedUntilTheGameIsCompletedAndOnlyAResetSaves
 }
 
 TEST_F(PlayerRecord, ManaStaysWithinItsLimitsAndOnlyChangesAreAnnounced) {
-    userData.updateMana.connect(
-        toolkit, [&](const Skill& skill) { events.push_back(fmt::format("{} {}", skill.name(), skill.currentMana)); });
+    userData.updateMana.connect(toolkit, [&](const Skill& skill) {
+        events.push_back(fmt::format("{} {}", skill.name(), skill.currentMana));
+    });
     userData.addSkill(SkillKind::Roll);
     userData.getMana(-5);
     userData.addSkill(SkillKind::Roll);

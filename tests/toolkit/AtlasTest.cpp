@@ -88,7 +88,8 @@ TEST_F(Atlases, OneUnloadForgetsCachedNamesAndTheLastPictureFreesTheTexture) {
 }
 
 TEST_F(Atlases, AnAnimationWithAMissingFrameStopsTheLoad) {
-    addAtlas("gap", sheetTable, R"({"a": {"prefix": "no", "suffix": ".png", "start": 7, "frameCount": 1, "time": 1}})");
+    addAtlas("gap", sheetTable,
+             R"({"a": {"prefix": "no", "suffix": ".png", "start": 7, "frameCount": 1, "time": 1}})");
     EXPECT_THAT([&] { textures.loadAtlas("gap"); }, failsWith("Cannot find frame no7.png"));
     addAtlas("short", sheetTable, R"({"a": {"prefix": "no", "suffix": ".png", "frameCount": 9, "time": 1}})");
     EXPECT_THAT([&] { textures.loadAtlas("short"); }, failsWith("Cannot find frame no9.png"));
@@ -98,7 +99,8 @@ TEST_F(Atlases, AnAnimationWithAMissingFrameStopsTheLoad) {
 TEST_F(Atlases, BitmapTextStandsOnOneLineAtTheScaleOfItsFontsFirstGlyph) {
     const auto font = std::make_shared<BitmapFont>(
         textures,
-        BitmapFont::Params{.characters = "12", .prefix = "no", .suffix = ".png", .fontHeight = 15, .characterSpacing = 2});
+        BitmapFont::Params{
+            .characters = "12", .prefix = "no", .suffix = ".png", .fontHeight = 15, .characterSpacing = 2});
     auto& text = stage.add<BitmapText>(font);
     text.setText("121");
     EXPECT_EQ(text.contentBounds(), (Rect{-17, -7.5f, 17, 7.5f}));

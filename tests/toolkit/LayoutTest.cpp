@@ -12,7 +12,9 @@ struct Layouts : ToolkitFixture {
     OrbelUI& ui = toolkit.ui;
 
     Layouts() {
-        addAtlas("ui", R"({"frames": [{"name": "bar.png", "textureRect": {"x": 0, "y": 0, "width": 100, "height": 25}}]})");
+        addAtlas(
+            "ui",
+            R"({"frames": [{"name": "bar.png", "textureRect": {"x": 0, "y": 0, "width": 100, "height": 25}}]})");
         addProfile("phone", 640, 960);
         ui.addSupportedResolutions({"phone"});
     }
@@ -24,7 +26,8 @@ struct Layouts : ToolkitFixture {
 
     void addLayout(const std::string& name, std::string_view objects, std::string_view profile = "phone") {
         sim.addResource("OrbelGUI/" + name + ".gui",
-                        fmt::format(R"({{"resolution": "{}", "atlases": ["ui_hd"], "objects": [{}]}})", profile, objects));
+                        fmt::format(R"({{"resolution": "{}", "atlases": ["ui_hd"], "objects": [{}]}})",
+                                    profile, objects));
     }
 };
 

@@ -1,5 +1,5 @@
-#include "toolkit/ActionButton.hpp"
 #include "toolkit/Popup.hpp"
+#include "toolkit/ActionButton.hpp"
 #include "toolkit/SlidePopup.hpp"
 #include "toolkit/ToolkitFixture.hpp"
 
@@ -12,7 +12,8 @@ using testing::IsEmpty;
 
 struct Popups : ToolkitFixture {
     Button& addButton(Group& parent, const std::string& event) {
-        auto& button = parent.add<ActionButton>(toolkit, ActionButton::Params{.normal = box(), .active = box()});
+        auto& button =
+            parent.add<ActionButton>(toolkit, ActionButton::Params{.normal = box(), .active = box()});
         listen(button.performAction, event);
         return button;
     }

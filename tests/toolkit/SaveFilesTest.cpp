@@ -13,7 +13,9 @@ struct Saves : ToolkitFixture {
     SaveFiles& saves = toolkit.saves;
     const Json record{{"stars", 7}};
 
-    std::string contentOf(std::string_view file) { return engine.files.read(file, Directory::Documents).value(); }
+    std::string contentOf(std::string_view file) {
+        return engine.files.read(file, Directory::Documents).value();
+    }
 };
 
 TEST_F(Saves, AnEnvelopeRevealsEveryEditButAPlainRecordIsAccepted) {
@@ -22,8 +24,8 @@ TEST_F(Saves, AnEnvelopeRevealsEveryEditButAPlainRecordIsAccepted) {
     const Json envelope = saves.loadData("save");
     EXPECT_EQ(envelope.size(), 3u);
 
-    for (const Json& edit : {Json{{"data", R"({"stars":99})"}}, Json{{"check", "0"}}, Json{{"check", nullptr}},
-                             Json{{"data", 5}}}) {
+    for (const Json& edit : {Json{{"data", R"({"stars":99})"}}, Json{{"check", "0"}},
+                             Json{{"check", nullptr}}, Json{{"data", 5}}}) {
         Json edited = envelope;
         edited.merge_patch(edit);
         saves.saveData(edited, "save", Protection::Plain);

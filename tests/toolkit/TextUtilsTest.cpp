@@ -52,12 +52,14 @@ TEST(TextUtils, UrlsAreEncodedOnceAndDecodedUntilNothingChanges) {
 }
 
 TEST(TextUtils, NamesAreCutBetweenCharacters) {
-    for (const auto& [encoded, name] : Cases{{"7|Bo|x", "Bo"}, {"7%7CBobbie", "Bob"}, {"é€😀z", "é€😀"}, {"😀😀😀😀", "😀😀😀"}})
+    for (const auto& [encoded, name] :
+         Cases{{"7|Bo|x", "Bo"}, {"7%7CBobbie", "Bob"}, {"é€😀z", "é€😀"}, {"😀😀😀😀", "😀😀😀"}})
         EXPECT_EQ(decode_name(encoded, 3), name);
 }
 
 TEST(TextUtils, DigitsAreGroupedFromTheRight) {
-    for (const auto& [digits, grouped] : Cases{{"123", "123"}, {"123456", "123.456"}, {"1234567", "1.234.567"}})
+    for (const auto& [digits, grouped] :
+         Cases{{"123", "123"}, {"123456", "123.456"}, {"1234567", "1.234.567"}})
         EXPECT_EQ(decode_number(digits), grouped);
 }
 

@@ -32,7 +32,8 @@ TEST_F(Widgets, AlignReachesContentCoordinatesThroughAScaledParent) {
 
 TEST_F(Widgets, OneDisplayStateShowsAtATimeUnderAnyOfItsNames) {
     auto& widget = stage.add<Widget>();
-    widget.addDisplayStates(DisplayState{"a", box()}, DisplayState{"b", box()}, DisplayState{"none", nullptr});
+    widget.addDisplayStates(DisplayState{"a", box()}, DisplayState{"b", box()},
+                            DisplayState{"none", nullptr});
     widget.copyDisplayState("a", "z");
     for (const auto* name : {"a", "z"}) {
         widget.setDisplayState("b");
