@@ -11,6 +11,7 @@ Art bakeArt(Bakery& bakery) {
 void bakeAll(Bakery& bakery) {
     const Art art = bakeArt(bakery);
     bakeAtlases(bakery, art);
+    bakeSounds(bakery);
     bakery.deliver();
 }
 

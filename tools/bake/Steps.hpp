@@ -9,6 +9,8 @@ namespace kipzo::bake {
 std::vector<Picture> bakeDrawings(Bakery& bakery);
 /// The atlases' images and frame tables.
 void bakeAtlases(Bakery& bakery, const Art& art);
+/// The effects and the tunes.
+void bakeSounds(Bakery& bakery);
 /// The atlases' animation tables.
 void bakeAnimations(Bakery& bakery, Art& art);
 
