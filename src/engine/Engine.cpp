@@ -2,7 +2,7 @@
 
 namespace kipzo {
 
-Engine::Engine(Platform platform, Size contentSize)
+Engine::Engine(PlatformInterfaces platform, Size contentSize)
     : now_(platform.system.frameClock()), files(platform.files), graphics(platform.graphics),
       system(platform.system), screen(Screen::letterbox(contentSize, graphics.pixelSize())),
       audio(*this, platform.audio), timers(*this), transitions(*this), input(*this), stage(*this),

@@ -14,7 +14,7 @@
 namespace kipzo {
 
 /// What a platform fills in. All of it outlives the engine.
-struct Platform {
+struct PlatformInterfaces {
     Files& files;
     Graphics& graphics;
     AudioDevice& audio;
@@ -30,7 +30,7 @@ class Engine {
 
 public:
     /// The screen is measured once. A window that changes later shows the same picture, scaled to fit.
-    Engine(Platform platform, Size contentSize);
+    Engine(PlatformInterfaces platform, Size contentSize);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

@@ -177,7 +177,7 @@ SdlPlatform::SdlPlatform(const char* title, Size windowSize) {
 
 SdlPlatform::~SdlPlatform() = default;
 
-Platform SdlPlatform::interfaces() {
+PlatformInterfaces SdlPlatform::interfaces() {
     return {parts_->files, parts_->graphics, parts_->audio, parts_->system};
 }
 

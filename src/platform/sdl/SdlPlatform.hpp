@@ -11,7 +11,7 @@ public:
     SdlPlatform(const char* title, Size windowSize);
     ~SdlPlatform();
 
-    Platform interfaces();
+    PlatformInterfaces interfaces();
 
     /// Until the window is closed or the game asks to exit.
     void run(Engine& engine);

@@ -1,0 +1,123 @@
+#include "scenes/ControlButtons.hpp"
+
+#include "engine/Text.hpp"
+#include "level/LevelMap.hpp"
+#include "level/hero/Player.hpp"
+
+namespace kipzo {
+
+namespace {
+
+Task bounce(Group& pointer) {
+    for (const float restY = pointer.y;;) {
+        co_await pointer.transitionTo(
+            {.y = restY + 100, .yScale = 0.8f, .time = 750ms, .easing = easing::inQuad});
+        co_await pointer.transitionTo({.y = restY, .yScale = 1, .time = 500ms, .easing = easing::outQuad});
+    }
+}
+
+Task wobble(DisplayObject& button) {
+    constexpr Easing easings[] = {easing::linear, easing::inQuad, easing::outQuad};
+    Engine& engine = button.engine();
+    for (;;) {
+        engine.random.seed(static_cast<std::uint64_t>(engine.now().count()));
+        const Easing first = engine.random.pick(easings);
+        const Easing second = engine.random.pick(easings);
+        co_await button.transitionTo({.xScale = 1.2f, .yScale = 0.9f, .time = 750ms, .easing = first});
+        co_await button.transitionTo({.xScale = 0.9f, .yScale = 1.2f, .time = 500ms, .easing = second});
+    }
+}
+
+} // namespace
+
+ControlButtons::ControlButtons(Game& game, const Ref<LevelMap>& currentMap, float restAlpha)
+    : Group(game.engine), game_(game), currentMap_(currentMap),
+      dropDownButton(addButton("drop_normal.png", {-170, 210}, restAlpha)),
+      pinwheelButton(addButton("wheel_normal.png", {-90, 60}, restAlpha)), manabar(add<ManaBar>(game)) {
+    dropDownButton.onHold.connect(*this, [this] { startDive(); });
+    dropDownButton.released.connect(*this, [this] {
+        if (hero())
+            hero()->dropDown(true);
+    });
+    pinwheelButton.onHold.connect(*this, [this] { timerActive_ = after(150ms, [this] { startGlide(); }); });
+    pinwheelButton.released.connect(*this, [this] {
+        timerActive_.cancel();
+        manabar.stopUsingPinwheel();
+        endGlide();
+    });
+    manabar.outOfMana.connect(*this, [this] { endGlide(); });
+}
+
+ActionHoldButton& ControlButtons::addButton(std::string_view frame, Vec2 fromRightCenter, float restAlpha) {
+    ActionHoldButton::Params looks{.normal = game_.textures.getSprite(frame),
+                                   .active = game_.textures.getSprite(frame)};
+    looks.normal->alpha = restAlpha;
+    looks.active->tint = Color::grey(0.5f);
+    auto& button = add<ActionHoldButton>(game_.toolkit, std::move(looks));
+    button.setPosition(Vec2{game_.screen.visible().right, game_.screen.center().y} + fromRightCenter);
+    return button;
+}
+
+void ControlButtons::showButtons(bool dropDown, bool pinwheel) {
+    dropDownButton.isVisible = dropDown;
+    pinwheelButton.isVisible = pinwheel;
+    clearHighlight();
+}
+
+Player* ControlButtons::hero() const {
+    return currentMap_ ? currentMap_->player.get() : nullptr;
+}
+
+void ControlButtons::startDive() {
+    if (!hero())
+        return;
+    game_.progress.achievements.checkAchievement(Achievement::DROPDOWN_LOVE);
+    hero()->dropDown();
+}
+
+void ControlButtons::startGlide() {
+    if (!pinwheelButton.isPressing() || !hero() || !hero()->activePinwheel())
+        return;
+    game_.progress.achievements.checkAchievement(Achievement::PINWHEEL_LOVE);
+    manabar.startUsingPinwheel();
+}
+
+void ControlButtons::endGlide() {
+    if (hero())
+        hero()->deactivePinwheel();
+}
+
+void ControlButtons::highlightPinwheelButton() {
+    if (groupHighlight_)
+        return;
+    Group& pointer = add<Group>();
+    groupHighlight_ = pointer;
+    pointer.setPosition(pinwheelButton.position() - Vec2{0, 175});
+    DisplayObject& arrow = pointer.insert(game_.textures.getSprite("arrow.png"));
+    arrow.rotation = 90;
+    arrow.y = -arrow.contentWidth() / 2;
+    const TextStyle style{.font = screenFont,
+                          .size = 24,
+                          .color = Color::fromBytes(197, 67, 52),
+                          .outlineWidth = 3,
+                          .outlineColor = white};
+    pointer.add<Text>("Press and hold", style).y = arrow.y - 60;
+
+    bounce(pointer);
+    wobble(pinwheelButton);
+    pinwheelButton.onHold.connect(pointer, [this, &pointer] {
+        pointer.after(100ms, [this] {
+            if (pinwheelButton.isPressing())
+                clearHighlight();
+        });
+    });
+}
+
+void ControlButtons::clearHighlight() {
+    if (groupHighlight_)
+        groupHighlight_->remove();
+    pinwheelButton.cancelTransitions();
+    pinwheelButton.setScale(1);
+}
+
+} // namespace kipzo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "scenes/ManaBar.hpp"
+#include "toolkit/ActionHoldButton.hpp"
+
+namespace kipzo {
+
+class LevelMap;
+class Player;
+
+/// The hold buttons of the dive and the pinwheel, with the pinwheel's mana bar. They last for a visit of a
+/// scene.
+class ControlButtons : public Group {
+    Game& game_;
+    const Ref<LevelMap>& currentMap_;
+
+public:
+    /// `currentMap` is the scene's own field, read at every press. `restAlpha` is that of a button not
+    /// pressed.
+    ControlButtons(Game& game, const Ref<LevelMap>& currentMap, float restAlpha = 1);
+
+    ActionHoldButton& dropDownButton;
+    ActionHoldButton& pinwheelButton;
+    ManaBar& manabar;
+
+    void showButtons(bool dropDown, bool pinwheel);
+    void recoveryFullMana() { manabar.recoveryFullMana(); }
+
+    /// Draws attention to the pinwheel button until the player has held it.
+    void highlightPinwheelButton();
+    bool isHighlighting() const { return static_cast<bool>(groupHighlight_); }
+
+private:
+    ActionHoldButton& addButton(std::string_view frame, Vec2 fromRightCenter, float restAlpha);
+    Player* hero() const;
+    void startDive();
+    void startGlide();
+    void endGlide();
+    void clearHighlight();
+
+    Timer timerActive_;
+    Ref<Group> groupHighlight_;
+};
+
+} // namespace kipzo

@@ -1,0 +1,81 @@
+#include "scenes/SkillButtons.hpp"
+
+#include "level/LevelMap.hpp"
+#include "level/hero/Player.hpp"
+
+namespace kipzo {
+
+namespace {
+
+Task transEffect(DisplayObject& glow) {
+    glow.cancelTransitions();
+    for (;;) {
+        co_await Effect::fade(glow, 0.5f, 250ms, easing::outQuad);
+        co_await Effect::fade(glow, 1, 250ms, easing::inQuad);
+    }
+}
+
+} // namespace
+
+SkillButtons::SkillButtons(LevelMap& map) : Group(map.engine()), game_(map.game), map_(map) {
+    for (const Skill& skill : game_.userData.getSkills()) {
+        addButton(skill);
+        updateMana(skill);
+    }
+    game_.userData.updateMana.connect(*this, [this](const Skill& skill) { updateMana(skill); });
+}
+
+void SkillButtons::addButton(const Skill& skill) {
+    const Screen& screen = game_.screen;
+    const auto picture = [&](std::string_view suffix) {
+        auto image = game_.textures.getSprite(fmt::format("{}{}", skill.image(), suffix));
+        image->setScale(screen.actualWidth < 900 ? 0.8f : 1);
+        return image;
+    };
+    auto& button =
+        add<ActionZoomButton>(game_.toolkit, ActionZoomButton::Params{.normal = picture("_active.png")});
+    const Vec2 place = tableButtons_.empty() ? Vec2{1.4f, 0.5f} : Vec2{0.6f, 1.5f};
+    button.setPosition(
+        {screen.originX + place.x * button.width(), screen.actualHeight - place.y * button.height() - 10});
+    button.performAction.connect(*this, [this, skillName = skill.name()] { use(skillName); });
+
+    DisplayObject& overlay = insert(picture("_inactive.png"));
+    overlay.setPosition(button.position());
+    Mask& mask = overlay.setMask(Mask::image(engine().graphics.loadMask("gfx/hd/default_mask.png")));
+    mask.xScale = overlay.width() / mask.size.width;
+    mask.yScale = overlay.height() / mask.size.height;
+    tableButtons_.push_back({skill.kind, button, overlay});
+}
+
+void SkillButtons::updateMana(const Skill& skill) {
+    const auto entry = std::ranges::find(tableButtons_, skill.kind, &Entry::kind);
+    if (entry == tableButtons_.end())
+        return;
+    const float share = static_cast<float>(skill.currentMana) / static_cast<float>(skill.requireMana);
+    const bool isFull = skill.currentMana >= skill.requireMana;
+    entry->overlay->mask()->y = -entry->overlay->height() * share;
+    entry->overlay->isVisible = !isFull;
+    entry->overlay->alpha = entry->button->alpha = 0.5f + 0.5f * share;
+    entry->button->setEnabled(isFull);
+
+    if (entry->glow && !isFull) {
+        entry->glow->remove();
+    } else if (!entry->glow && isFull) {
+        entry->glow = insert(game_.textures.getSprite(fmt::format("{}_glow.png", skill.image())));
+        entry->glow->setPosition(entry->button->position());
+        transEffect(*entry->glow);
+    }
+}
+
+void SkillButtons::use(std::string_view skillName) {
+    if (map_ && map_->player && map_->player->activeSkill(skillName))
+        game_.userData.getMana(-1000);
+}
+
+void SkillButtons::checkSkillButtons() {
+    for (const Entry& entry : tableButtons_)
+        if (entry.glow)
+            transEffect(*entry.glow);
+}
+
+} // namespace kipzo

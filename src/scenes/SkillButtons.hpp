@@ -1,0 +1,39 @@
+#pragma once
+
+#include "progress/UserData.hpp"
+#include "toolkit/ActionZoomButton.hpp"
+
+namespace kipzo {
+
+class Game;
+class LevelMap;
+
+/// One button for each learned skill. Each fills from the bottom with its skill's energy, and glows when it
+/// is full.
+class SkillButtons : public Group {
+public:
+    struct Entry {
+        SkillKind kind;
+        Ref<ActionZoomButton> button;
+        Ref<DisplayObject> overlay;
+        Ref<DisplayObject> glow;
+    };
+
+    explicit SkillButtons(LevelMap& map);
+
+    const std::vector<Entry>& tableButtons() const { return tableButtons_; }
+
+    /// Starts every glow's pulse anew.
+    void checkSkillButtons();
+
+private:
+    void addButton(const Skill& skill);
+    void updateMana(const Skill& skill);
+    void use(std::string_view skillName);
+
+    Game& game_;
+    Ref<LevelMap> map_;
+    std::vector<Entry> tableButtons_;
+};
+
+} // namespace kipzo
