@@ -20,7 +20,9 @@ kipzo_setting(ACHIEVEMENT_PREFIX achievementPrefix "achievement_"
               "How the game service's identifiers begin; changing them restarts the saved counters")
 kipzo_setting(ACHIEVEMENT_ENDINGS achievementEndings ""
               "The last two characters of each identifier, in order; empty means 01 to 57")
-kipzo_setting(STORE_LINK storeLink "" "The page that the Rate buttons open")
+kipzo_setting(STORE_LINK storeLink "" "The page of the game in the Android store, which the Rate buttons open")
+kipzo_setting(APPLE_STORE_LINK appleStoreLink "" "The page that the rate reminder opens in a build for the Apple store")
+kipzo_setting(TARGET_STORE targetStore "google" "The store that the build is for: google or apple")
 kipzo_setting(SALT_1 salt1 "hops" "The salt word before the data of a protected save; changing it voids all saves")
 kipzo_setting(SALT_2 salt2 "bell" "The salt word after the data of a protected save; changing it voids all saves")
 kipzo_setting(BUILD_ACCOUNT buildAccount "" "The account number at the build service")

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "effects/Effects.hpp"
+#include "popups/Iris.hpp"
+#include "popups/RateReminderComponent.hpp"
 #include "progress/Progress.hpp"
 #include "toolkit/Toolkit.hpp"
 
@@ -18,6 +20,8 @@ public:
     Toolkit toolkit;
     Effects effects;
     Progress progress;
+    Iris iris;
+    RateReminderComponent rateReminder;
 
     // The services that nearly everything uses, by shorter names.
     const Screen& screen;
@@ -28,6 +32,9 @@ public:
     /// Set at every launch, until the main menu has tried to sign in.
     bool firstRun = false;
     bool isShowingRateReminder = false;
+
+    /// The player has switched the snow on or off in the options.
+    Signal<bool> snowSwitched;
 
     /// Two groups behind every scene. Layer 1 is the world layer: it holds the level and is its camera. Any
     /// other number gives the layer behind it.

@@ -8,7 +8,10 @@ OutsideServices OutsideServices::fromBuildSettings() {
     return {.adUnit = std::string(settings::adUnit),
             .analyticsUrl = std::string(settings::analyticsUrl),
             .trackingId = std::string(settings::trackingId),
-            .connectivityHost = std::string(settings::connectivityHost)};
+            .connectivityHost = std::string(settings::connectivityHost),
+            .storeLink = std::string(settings::storeLink),
+            .appleStoreLink = std::string(settings::appleStoreLink),
+            .targetStore = std::string(settings::targetStore)};
 }
 
 } // namespace kipzo

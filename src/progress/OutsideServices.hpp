@@ -75,6 +75,11 @@ struct OutsideServices {
     /// Without a host the connectivity test fails.
     std::string connectivityHost;
     int connectivityPort = 80;
+    /// The page of the game in the Android store, and that of its maker in the Apple store.
+    std::string storeLink;
+    std::string appleStoreLink;
+    /// "apple", or any other word for the Android store.
+    std::string targetStore;
 
     /// The hosts and identifiers of this build, without the two services.
     static OutsideServices fromBuildSettings();

@@ -1,0 +1,52 @@
+#include "popups/TutorialPopup.hpp"
+
+#include "popups/Game.hpp"
+#include "popups/PopupParts.hpp"
+#include "popups/SpineStates.hpp"
+
+namespace kipzo {
+
+TutorialMovePopup::TutorialMovePopup(Game& game)
+    : Popup(game.toolkit), image_(add<Group>().add<SpineStates>(game, SkeletonScale::Own)) {
+    image_.addState({"tilt", "tut_hand_spine"});
+    image_.setScale(1.2f);
+    setContent(*image_.parent(), game.screen.center());
+}
+
+void TutorialMovePopup::show(Callback onDone, bool noFade) {
+    toolkit().sounds.playSound("u14");
+    Popup::show(inTurn([this] { explain(); }, std::move(onDone)), noFade);
+}
+
+void TutorialMovePopup::hide(Callback onDone, bool noFade) {
+    canHide_ = false;
+    Popup::hide(removingAfter(*this, std::move(onDone)), noFade);
+}
+
+bool TutorialMovePopup::touchInputBlocker(const TouchEvent& event) {
+    if (canHide_ && event.isOver())
+        hide();
+    return true;
+}
+
+Task TutorialMovePopup::explain() {
+    const Screen& screen = engine().screen;
+    image_.loop("tilt");
+    image_.parent()->add<Text>("Tilt your device to move the Bunny", outlinedStyle(30)).y = 200;
+    co_await wait(5000ms);
+
+    auto& hint = add<Text>("Tap to close...", outlinedStyle(24));
+    hint.anchorY = 1;
+    hint.setPosition({screen.center().x, screen.contentHeight - 20});
+    canHide_ = true;
+    for (;;) {
+        co_await hint.transitionTo({.alpha = 1, .time = 500ms, .delay = 500ms, .easing = easing::outQuad});
+        co_await Effect::fade(hint, 0, 1000ms, easing::inQuad);
+    }
+}
+
+std::unique_ptr<Popup> creatTutorialPopup(Game& game, std::string_view kind) {
+    return kind == "TutorialMove" ? std::make_unique<TutorialMovePopup>(game) : nullptr;
+}
+
+} // namespace kipzo
