@@ -33,4 +33,9 @@ const Picture* Art::findImage(const Path& resource) const {
     return found == pictures.end() ? nullptr : &*found;
 }
 
+const BakedSkeleton* Art::findSkeleton(std::string_view name) const {
+    const auto found = std::ranges::find(skeletons, name, &BakedSkeleton::name);
+    return found == skeletons.end() ? nullptr : &*found;
+}
+
 } // namespace kipzo::bake

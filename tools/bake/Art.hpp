@@ -31,14 +31,21 @@ struct Picture {
     int pixelHeight() const { return static_cast<int>(std::lround(box.height() * scale)); }
 };
 
+struct BakedSkeleton {
+    std::string name;
+    Path rig;
+    float imageScale = 1;
+    /// Of its file.
+    std::string text;
+};
+
 /// What the steps so far have made, for the sources that name it.
 struct Art {
     /// In the order of their drawings. Others point into it, so it does not change once it is filled.
     std::vector<Picture> pictures;
     /// The first picture of each frame animation.
     std::map<std::string, const Picture*, std::less<>> animations;
-    /// The text of each skeleton's file.
-    std::map<std::string, std::string, std::less<>> skeletons;
+    std::vector<BakedSkeleton> skeletons;
 
     /// An atlas frame, whose ".png" may be left out, or the first frame of an animation. Null if unknown.
     const Picture* findSprite(std::string_view name) const;
@@ -48,6 +55,7 @@ struct Art {
     std::string spriteName(std::string_view name) const;
     /// A plain image by its resource path, or null.
     const Picture* findImage(const Path& resource) const;
+    const BakedSkeleton* findSkeleton(std::string_view name) const;
 };
 
 } // namespace kipzo::bake

@@ -13,6 +13,11 @@ void bakeAtlases(Bakery& bakery, const Art& art);
 void bakeSounds(Bakery& bakery);
 /// The atlases' animation tables.
 void bakeAnimations(Bakery& bakery, Art& art);
+void bakeRigs(Bakery& bakery, Art& art);
+void bakeLayouts(Bakery& bakery, const Art& art);
+void bakeDialogs(Bakery& bakery);
+/// The files that the game reads as they are, and its font.
+void bakeCopies(Bakery& bakery);
 
 /// The steps whose results other sources name.
 Art bakeArt(Bakery& bakery);

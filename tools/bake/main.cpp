@@ -21,6 +21,8 @@ Bitmap preview(Bakery& bakery, const Path& subject, const PreviewOptions& option
     const Art art = bakeArt(bakery);
     if (subject.extension() == ".svg")
         return previewDrawing(art, canonical(subject), options);
+    if (subject.extension() == ".rig")
+        return previewRig(art, canonical(subject), options);
     return previewAtlas(art, subject, options);
 }
 
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
     show->add_option("image", image, "The PNG file to write")->required();
     show->add_option("--zoom", options.zoom, "Pixels to a unit")->check(CLI::PositiveNumber);
     show->add_option("--only", options.only, "Pictures or skeletons whose names contain one of these");
+    show->add_option("--skin", options.skin, "The skin that a rig wears");
+    show->add_option("--poses", options.poses, "How many of each animation")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -9,6 +9,9 @@ struct PreviewOptions {
     std::optional<float> zoom;
     /// Only the pictures or skeletons whose names contain one of these.
     std::vector<std::string> only;
+    std::string skin = "default";
+    /// For each animation, from its start to its end.
+    int poses = 8;
 
     bool wants(std::string_view name) const {
         return only.empty() ||
@@ -19,5 +22,7 @@ struct PreviewOptions {
 /// Every picture of a drawing with its origin marked, after all of them together as they were drawn.
 Bitmap previewDrawing(const Art& art, const Path& drawing, const PreviewOptions& options);
 Bitmap previewAtlas(const Art& art, const std::string& atlas, const PreviewOptions& options);
+/// A row of poses for each animation of a rig's skeletons; larger if there is only one.
+Bitmap previewRig(const Art& art, const Path& rig, const PreviewOptions& options);
 
 } // namespace kipzo::bake
