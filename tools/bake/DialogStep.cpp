@@ -49,7 +49,8 @@ void bakeDialogs(Bakery& bakery) {
             Json entries = Json::array();
             for (Line& line : readLines(file))
                 entries.push_back(readEntry(line));
-            bakery.add(file, "MapData/dialogData" / file.filename().replace_extension(".json"), encodeJson(entries));
+            bakery.add(file, "MapData/dialogData" / file.filename().replace_extension(".json"),
+                       encodeJson(entries));
         });
     }
 }

@@ -35,7 +35,9 @@ private:
     void readAtlases(Line& line) {
         while (!line.atEnd()) {
             const std::string atlas = line.word("an atlas");
-            if (std::ranges::none_of(art_.pictures, [&](const Picture& picture) { return std::ranges::count(picture.atlases, atlas) > 0; }))
+            if (std::ranges::none_of(art_.pictures, [&](const Picture& picture) {
+                    return std::ranges::count(picture.atlases, atlas) > 0;
+                }))
                 line.fail(fmt::format("there is no atlas '{}'", atlas));
             layout_["atlases"].push_back(atlas + "_hd");
         }
@@ -72,7 +74,8 @@ private:
             if (line.accept("size"))
                 size_ = Size{line.number("the width"), line.number("the height")};
             else if (line.accept("anchor"))
-                object.update({{"AnchorX", rounded(line.number("x"))}, {"AnchorY", rounded(line.number("y"))}});
+                object.update(
+                    {{"AnchorX", rounded(line.number("x"))}, {"AnchorY", rounded(line.number("y"))}});
             else if (!placement.readOption(line))
                 line.unexpected();
         }
@@ -91,7 +94,8 @@ private:
             const auto& [name, value] = *assignment;
             if (!properties.contains(name))
                 line.fail(fmt::format("{} has no property '{}'", widget, name));
-            object[name] = properties[name].value("type", "") == "DisplayObject" ? picture(value, line) : value;
+            object[name] =
+                properties[name].value("type", "") == "DisplayObject" ? picture(value, line) : value;
         }
     }
 
@@ -102,10 +106,14 @@ private:
     }
 
     static Json boxOf(const Placement& placement, Size size) {
-        const Rect box = Rect::around(placement.position, {size.width * std::abs(placement.scale.x), size.height * std::abs(placement.scale.y)});
-        return {{"X", rounded(box.left)},           {"Y", rounded(box.top)},
-                {"Width", rounded(box.width())},    {"Height", rounded(box.height())},
-                {"RevertX", placement.scale.x < 0}, {"RevertY", placement.scale.y < 0},
+        const Rect box = Rect::around(placement.position, {size.width * std::abs(placement.scale.x),
+                                                           size.height * std::abs(placement.scale.y)});
+        return {{"X", rounded(box.left)},
+                {"Y", rounded(box.top)},
+                {"Width", rounded(box.width())},
+                {"Height", rounded(box.height())},
+                {"RevertX", placement.scale.x < 0},
+                {"RevertY", placement.scale.y < 0},
                 {"Rotation", rounded(placement.rotation)}};
     }
 

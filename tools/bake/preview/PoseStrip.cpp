@@ -12,8 +12,8 @@ namespace {
 constexpr float overviewHeight = 170;
 constexpr float closeUpHeight = 420;
 
-void addStrip(Sheet& sheet, const std::string& title, const Puppet& puppet, const skeleton::Animation& animation,
-              const PreviewOptions& options, bool isCloseUp) {
+void addStrip(Sheet& sheet, const std::string& title, const Puppet& puppet,
+              const skeleton::Animation& animation, const PreviewOptions& options, bool isCloseUp) {
     std::vector<std::pair<float, Collage>> poses;
     Rect view;
     for (int i = 0; i < options.poses; ++i) {
@@ -24,11 +24,14 @@ void addStrip(Sheet& sheet, const std::string& title, const Puppet& puppet, cons
     }
 
     const int columns = isCloseUp ? (options.poses + 1) / 2 : options.poses;
-    const float room = (Sheet::pageWidth - Sheet::gap) / std::min(columns, PreviewOptions().poses) - Sheet::gap - 1;
-    const float zoom = options.zoom.value_or(std::min(room / view.width(), (isCloseUp ? closeUpHeight : overviewHeight) / view.height()));
+    const float room =
+        (Sheet::pageWidth - Sheet::gap) / std::min(columns, PreviewOptions().poses) - Sheet::gap - 1;
+    const float zoom = options.zoom.value_or(
+        std::min(room / view.width(), (isCloseUp ? closeUpHeight : overviewHeight) / view.height()));
     sheet.startRow();
     for (const auto& [time, pose] : poses)
-        sheet.add(&pose == &poses.front().second ? title : fmt::format("{:.0f}", time * 1000), pose, view, zoom);
+        sheet.add(&pose == &poses.front().second ? title : fmt::format("{:.0f}", time * 1000), pose, view,
+                  zoom);
 }
 
 } // namespace
@@ -40,7 +43,8 @@ Bitmap previewRig(const Art& art, const Path& rig, const PreviewOptions& options
             continue;
         const Puppet puppet(art, baked);
         for (const skeleton::Animation& animation : puppet.data().animations) {
-            const std::string title = animation.name == "animation" ? baked.name : baked.name + ":" + animation.name;
+            const std::string title =
+                animation.name == "animation" ? baked.name : baked.name + ":" + animation.name;
             if (options.wants(title))
                 strips.emplace_back(title, puppet, &animation);
         }

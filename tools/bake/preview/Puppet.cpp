@@ -28,8 +28,8 @@ Collage Puppet::pose(const skeleton::Animation& animation, float time, std::stri
         skeleton::Placement placement = figure.place(index);
         placement.position = placement.position * (1 / imageScale_);
         placement.scale = placement.scale * picture.scale;
-        collage.add(picture, placement.transform() * Transform::of(-picture.box.center(), 0, 1, 1), slot.color.a,
-                    data_->slots[index].isAdditive);
+        collage.add(picture, placement.transform() * Transform::of(-picture.box.center(), 0, 1, 1),
+                    slot.color.a, data_->slots[index].isAdditive);
     }
     return collage;
 }

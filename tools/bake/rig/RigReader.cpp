@@ -14,8 +14,11 @@ using Ease = Rig::Ease;
 constexpr std::pair<std::string_view, Property> properties[] = {
     {"move", Property::Move},   {"rotate", Property::Rotate}, {"scale", Property::Scale},
     {"alpha", Property::Alpha}, {"show", Property::Show},     {"over", Property::Over}};
-constexpr std::pair<std::string_view, Ease> eases[] = {
-    {"smooth", Ease::Smooth}, {"linear", Ease::Linear}, {"in", Ease::In}, {"out", Ease::Out}, {"step", Ease::Step}};
+constexpr std::pair<std::string_view, Ease> eases[] = {{"smooth", Ease::Smooth},
+                                                       {"linear", Ease::Linear},
+                                                       {"in", Ease::In},
+                                                       {"out", Ease::Out},
+                                                       {"step", Ease::Step}};
 constexpr std::string_view nothing = "-";
 constexpr int deepestInclude = 8;
 
@@ -44,7 +47,8 @@ struct Scope {
 
 class RigReader {
 public:
-    RigReader(Assembly& assembly, Scope scope) : assembly_(assembly), rig_(assembly.rig), scope_(std::move(scope)) {}
+    RigReader(Assembly& assembly, Scope scope)
+        : assembly_(assembly), rig_(assembly.rig), scope_(std::move(scope)) {}
 
     void read(const Path& file) {
         for (Line& line : readLines(file)) {
@@ -98,15 +102,20 @@ private:
     }
 
     void readBone(Line& line) {
-        Rig::Bone bone{.name = scoped(line.word("a name")), .parent = knownBone(line), .rest = {.position = line.point()}};
-        while (bone.rest.readOption(line)) {}
+        Rig::Bone bone{.name = scoped(line.word("a name")),
+                       .parent = knownBone(line),
+                       .rest = {.position = line.point()}};
+        while (bone.rest.readOption(line)) {
+        }
         if (std::ranges::count(rig_.bones, bone.name, &Rig::Bone::name) > 0)
             line.fail(fmt::format("there is a bone '{}' already", bone.name));
         rig_.bones.push_back(std::move(bone));
     }
 
     void readSlot(Line& line) {
-        Rig::Slot slot{.name = scoped(line.word("a name")), .bone = knownBone(line), .picture = picture(line.word("a picture"), line)};
+        Rig::Slot slot{.name = scoped(line.word("a name")),
+                       .bone = knownBone(line),
+                       .picture = picture(line.word("a picture"), line)};
         while (!line.atEnd()) {
             if (line.accept("additive"))
                 slot.isAdditive = true;
@@ -147,9 +156,10 @@ private:
     }
 
     void readEvent(Line& line) {
-        motion(line).events.push_back({.time = line.number("the time"),
-                                       .name = line.word("a name"),
-                                       .value = line.atEnd() ? 0 : static_cast<int>(line.number("the value"))});
+        motion(line).events.push_back(
+            {.time = line.number("the time"),
+             .name = line.word("a name"),
+             .value = line.atEnd() ? 0 : static_cast<int>(line.number("the value"))});
     }
 
     void readTrack(Line& line) {
@@ -208,13 +218,16 @@ private:
         Rig::Skeleton skeleton{.name = line.word("a name")};
         do {
             const auto named = line.assignment();
-            skeleton.animations[named ? named->first : "animation"] = motionNamed(named ? named->second : line.word("a motion"), line);
+            skeleton.animations[named ? named->first : "animation"] =
+                motionNamed(named ? named->second : line.word("a motion"), line);
         } while (!line.atEnd());
         if (scope_.depth == 0)
             rig_.skeletons.push_back(std::move(skeleton));
     }
 
-    std::string scoped(const std::string& name) const { return name == "root" ? scope_.root : scope_.prefix + name; }
+    std::string scoped(const std::string& name) const {
+        return name == "root" ? scope_.root : scope_.prefix + name;
+    }
 
     std::string knownBone(Line& line) const {
         std::string name = scoped(line.word("a bone"));
@@ -239,7 +252,8 @@ private:
             return nullptr;
         for (const auto* drawings : {&drawings_, &std::as_const(assembly_.drawings)})
             for (const Picture& candidate : assembly_.art.pictures)
-                if (candidate.id == id && !candidate.atlases.empty() && std::ranges::count(*drawings, candidate.drawing) > 0)
+                if (candidate.id == id && !candidate.atlases.empty() &&
+                    std::ranges::count(*drawings, candidate.drawing) > 0)
                     return &candidate;
         return &assembly_.art.sprite(id, line);
     }

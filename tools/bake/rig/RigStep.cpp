@@ -10,7 +10,10 @@ void bakeRigs(Bakery& bakery, Art& art) {
             for (const Rig::Skeleton& skeleton : rig.skeletons) {
                 std::string text = writeSkeleton(rig, skeleton);
                 bakery.add(file, "Spine/spine_data/" + skeleton.name + ".json", text);
-                art.skeletons.push_back({.name = skeleton.name, .rig = file, .imageScale = rig.imageScale, .text = std::move(text)});
+                art.skeletons.push_back({.name = skeleton.name,
+                                         .rig = file,
+                                         .imageScale = rig.imageScale,
+                                         .text = std::move(text)});
             }
         });
     }

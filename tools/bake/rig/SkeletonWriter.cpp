@@ -61,7 +61,9 @@ Keys sampled(const Rig::Wave& wave, Vec2 rest, float length) {
     for (int i = 0; i <= steps; ++i) {
         const float time = length * i / steps;
         const float phase = 2 * pi * wave.cycles * (time - wave.lag) / std::max(length, 1.0f);
-        keys.push_back({.time = time, .value = wave.around.value_or(rest) + wave.swing * std::sin(phase), .ease = Ease::Linear});
+        keys.push_back({.time = time,
+                        .value = wave.around.value_or(rest) + wave.swing * std::sin(phase),
+                        .ease = Ease::Linear});
     }
     return keys;
 }
@@ -110,8 +112,12 @@ private:
         return property == Property::Move || property == Property::Rotate || property == Property::Scale;
     }
 
-    const Rig::Bone& bone(const std::string& name) const { return *std::ranges::find(rig_.bones, name, &Rig::Bone::name); }
-    const Rig::Slot& slot(const std::string& name) const { return *std::ranges::find(rig_.slots, name, &Rig::Slot::name); }
+    const Rig::Bone& bone(const std::string& name) const {
+        return *std::ranges::find(rig_.bones, name, &Rig::Bone::name);
+    }
+    const Rig::Slot& slot(const std::string& name) const {
+        return *std::ranges::find(rig_.slots, name, &Rig::Slot::name);
+    }
 
     void check(const Rig::Target& target, const Rig::Track& track) const {
         const auto checkSlot = [&](const std::string& name) {
@@ -229,7 +235,8 @@ private:
             const auto keys = lifted.find(slot.name);
             if (keys == lifted.end())
                 continue;
-            const std::string& below = std::prev(std::ranges::upper_bound(keys->second, time, {}, &Rig::Key::time))->slot;
+            const std::string& below =
+                std::prev(std::ranges::upper_bound(keys->second, time, {}, &Rig::Key::time))->slot;
             if (below.empty() || below == slot.name)
                 continue;
             std::erase(order, slot.name);
@@ -254,19 +261,24 @@ private:
     }
 
     Json animation(const Rig::Motion& motion) {
-        const std::map<Property, const char*> timelineNames{{Property::Move, "translate"}, {Property::Rotate, "rotate"},
-                                                            {Property::Scale, "scale"},    {Property::Alpha, "color"},
+        const std::map<Property, const char*> timelineNames{{Property::Move, "translate"},
+                                                            {Property::Rotate, "rotate"},
+                                                            {Property::Scale, "scale"},
+                                                            {Property::Alpha, "color"},
                                                             {Property::Show, "attachment"}};
         Json record{{"duration", seconds(motion.length)}};
         std::map<std::string, Keys> lifted;
         for (const Rig::Target& target : targets_) {
             const auto track = motion.tracks.find(target);
-            const Keys keys = track == motion.tracks.end() ? Keys{restOf(target)} : keysOf(track->second, restOf(target), motion.length);
+            const Keys keys = track == motion.tracks.end()
+                                  ? Keys{restOf(target)}
+                                  : keysOf(track->second, restOf(target), motion.length);
             const auto& [name, property] = target;
             if (property == Property::Over)
                 lifted[name] = keys;
             else
-                record[isOfBone(property) ? "bones" : "slots"][name][timelineNames.at(property)] = timeline(target, keys);
+                record[isOfBone(property) ? "bones" : "slots"][name][timelineNames.at(property)] =
+                    timeline(target, keys);
         }
         record["drawOrder"] = drawOrder(lifted);
 
@@ -274,13 +286,15 @@ private:
         std::ranges::stable_sort(events, {}, &Rig::Event::time);
         for (const Rig::Event& event : events)
             if (event.time <= motion.length)
-                record["events"].push_back({{"time", seconds(event.time)}, {"name", event.name}, {"int", event.value}});
+                record["events"].push_back(
+                    {{"time", seconds(event.time)}, {"name", event.name}, {"int", event.value}});
         return record;
     }
 
     const Rig& rig_;
     const Rig::Skeleton& skeleton_;
-    /// What any of the skeleton's animations touches. Each keys all of it, so that none shows another's leftovers.
+    /// What any of the skeleton's animations touches. Each keys all of it, so that none shows another's
+    /// leftovers.
     std::set<Rig::Target> targets_;
     std::set<std::pair<std::string, const Picture*>> shown_;
 };
