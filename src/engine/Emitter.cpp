@@ -1,7 +1,7 @@
 #include "engine/Emitter.hpp"
 
+#include "engine/Blend.hpp"
 #include "engine/Engine.hpp"
-#include "engine/skeleton/Timeline.hpp"
 
 namespace kipzo {
 
@@ -100,7 +100,7 @@ void Emitter::paint(DrawList& list, const DrawState& state) const {
     for (const Particle& particle : particles_) {
         const float share = particle.age / particle.lifespan;
         const float factor = std::lerp(particle.startSize, particle.finishSize, share) / frame_.size.width;
-        DrawState own = state.tinted(skeleton::blend(particle.startColor, particle.finishColor, share));
+        DrawState own = state.tinted(blend(particle.startColor, particle.finishColor, share));
         own.transform = state.transform * Transform::of(particle.position, particle.rotation, factor, factor);
         list.addFrame(frame_, own);
     }

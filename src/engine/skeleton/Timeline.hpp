@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Color.hpp"
+#include "engine/Blend.hpp"
 #include "engine/Geometry.hpp"
 
 #include <array>
@@ -31,16 +31,6 @@ private:
     Kind kind_ = Kind::Linear;
     std::array<float, segments + 1> samples_{};
 };
-
-template <class Value>
-Value blend(const Value& from, const Value& to, float share) {
-    return from + (to - from) * share;
-}
-
-inline Color blend(const Color& from, const Color& to, float share) {
-    return {blend(from.r, to.r, share), blend(from.g, to.g, share), blend(from.b, to.b, share),
-            blend(from.a, to.a, share)};
-}
 
 template <class Value>
 struct Key {
