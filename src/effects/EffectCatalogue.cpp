@@ -57,7 +57,7 @@ std::vector<EffectDefinition> makeCatalogue() {
         return ParticleProperties{.imagePath = std::move(images), .imageWidth = size, .imageHeight = size,
             .velocityStart = speed, .velocityVariation = more, .weight = weight, .directionVariation = 190,
             .rotationVariation = 360, .rotationChange = 60, .alphaStart = 0.9f, .fadeOutSpeed = -2, .fadeOutDelay = 200ms,
-            .scaleStart = 0.25f, .scaleVariation = 0.3f, .scaleInSpeed = 0.45f, .colorStart = color};
+            .scaleStart = 0.4f, .scaleVariation = 0.35f, .scaleInSpeed = 0.5f, .colorStart = color};
     };
     const auto rockChips = [&](Color color, float scale, float more) {
         return std::vector<EffectStage>{
@@ -172,7 +172,7 @@ std::vector<EffectDefinition> makeCatalogue() {
         {FEVER_EXPLODE_NAME, "feverExplode", {
             {3, 500ms, 500ms, flash("feverlight2.png", 1, 7, 600ms, true)},
             {3, 500ms, 600ms, flash("feverlight3.png", 0.5f, 8, 1000ms, false)},
-            {3, 500ms, 0ms, flash("feverlight2.png", 0.5f, 2.5f, 1200ms, false)},
+            {3, 500ms, 0ms, flash("feverlight2.png", 1.5f, 3, 1200ms, false)},
             {300, 100ms, 600ms, {.imagePath = {"feverlight1.png"}, .imageWidth = 12, .imageHeight = 252,
                 .velocityStart = 800, .velocityChange = -2, .directionVariation = 360, .autoOrientation = true,
                 .alphaStart = 0.1f, .fadeInSpeed = 2, .fadeOutSpeed = -2, .fadeOutDelay = 500ms,
@@ -188,7 +188,7 @@ std::vector<EffectDefinition> makeCatalogue() {
                 .alphaStart = 0.4f, .fadeInSpeed = 0.5f, .fadeOutSpeed = -1.9f, .fadeOutDelay = 350ms,
                 .scaleStart = 0.8f, .scaleVariation = 0.5f, .scaleOutSpeed = -0.5f, .scaleOutDelay = 1ms,
                 .lifeTime = 2000ms, .killOutsideScreen = false, .emissionShape = Ring, .emissionRadius = 200, .blendMode = Add}},
-            {2, 750ms, 800ms, flash("feverlight2.png", 1.5f, 0.7f, 3000ms, false)},
+            {2, 750ms, 800ms, flash("feverlight2.png", 2.5f, 0.8f, 3000ms, false)},
             {400, 30ms, 1400ms, {.imagePath = {"feverlight1.png"}, .imageWidth = 4, .imageHeight = 64,
                 .velocityStart = 180, .directionVariation = 360, .autoOrientation = true,
                 .fadeOutSpeed = -1.2f, .fadeOutDelay = 500ms, .scaleStart = 1, .scaleVariation = 0.8f,
