@@ -336,7 +336,7 @@ TEST_F(ParticleEngineTest, AFieldsListenerHearsEnterAndLeaveAndMayDeleteBothPart
 
 TEST_F(ParticleEngineTest, ThePhysicsWorldMovesAPhysicsParticle) {
     engine.physics.start({600, 0});
-    const Particle& particle = single({.velocityStart = 60, .scaleStart = 5, .PhysicsMaterial = BodyParams{}});
+    const Particle& particle = single({.velocityStart = 60, .scaleStart = 5, .PhysicsMaterial = BodyParams{.isSensor = false}});
     runFrames(30);
     EXPECT_NEAR(particle.position.y, 290, 0.5);
     EXPECT_GT(particle.position.x, 450);
