@@ -78,8 +78,12 @@ Group* ParticleComponents::getEmitter(EffectKind kind, const std::string& suffix
 }
 
 void ParticleComponents::pause() {
-    if (!std::exchange(isPause_, true))
-        particles_->Freeze();
+    if (std::exchange(isPause_, true))
+        return;
+    // A level pauses itself when the app is suspended. That pause takes over the system's freeze, or the
+    // effects would run out behind the pause popup once the app is back.
+    particles_->WakeUp(true);
+    particles_->Freeze();
 }
 
 void ParticleComponents::resume() {

@@ -18,6 +18,7 @@ public:
 
     skeleton::Skeleton skeleton;
     skeleton::AnimationState state;
+    /// Its first child, which must not be removed.
     SpineBinding& binding;
 
     /// Cuts to the start of an animation, which loops unless it is played once. Throws for an unknown name.

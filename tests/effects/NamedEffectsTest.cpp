@@ -68,6 +68,19 @@ TEST_F(NamedEffectsTest, LeavingALevelInAPauseLeavesTheNextOneRunning) {
     EXPECT_FALSE(drawn().empty());
 }
 
+TEST_F(NamedEffectsTest, APauseBegunWhileTheAppIsSuspendedOutlastsItsReturn) {
+    effects.createNewEffect();
+    effects.createEffect(DEATH_NAME, {400, 300});
+    runFrames(3);
+    sim.suspend();
+    effects.pause();
+    sim.resume();
+    sim.run(5s);
+    effects.resume();
+    sim.step();
+    EXPECT_EQ(particles.EmitterIsActive("death"), true);
+}
+
 TEST(EffectCatalogue, EveryTypeOfEveryEffectIsSeenWithTheCommonAtlas) {
     Simulation sim;
     Toolkit toolkit(sim.engine);
