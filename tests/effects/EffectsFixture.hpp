@@ -12,7 +12,8 @@ MATCHER_P2(IsNear, x, y, "") {
     return (arg - Vec2{float(x), float(y)}).length() < 0.05f;
 }
 
-/// A simulation that prints, and an atlas in which every name is a picture of 20 by 10 on a texture of its own.
+/// A simulation that prints, and an atlas in which every name is a picture of 20 by 10 on a texture of its
+/// own.
 class EffectsFixture : public testing::Test {
 protected:
     struct NamedTexture : Texture {

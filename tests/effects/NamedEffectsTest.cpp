@@ -97,7 +97,8 @@ TEST(EffectCatalogue, EveryTypeOfEveryEffectIsSeenWithTheCommonAtlas) {
         std::set<std::string> seen;
         const auto allSeen = [&] {
             for (int slot = 1; slot <= particles.GetMaxParticles(); ++slot)
-                if (const Particle* particle = particles.GetParticle(slot); particle && particle->shownAlpha() > 0.3f)
+                if (const Particle* particle = particles.GetParticle(slot);
+                    particle && particle->shownAlpha() > 0.3f)
                     seen.insert(particle->PType->name);
             return seen.size() == effect.stages.size();
         };
@@ -115,7 +116,8 @@ TEST(EmitterEffects, EveryKindEmitsAndIsRemovedOnlyAfterItsLastParticle) {
         sim.run(100ms);
         EXPECT_GT(emitter->particleCount(), 5u) << kind;
         std::size_t lastCount = 0;
-        EXPECT_TRUE(sim.runUntil([&] { return !emitter || (lastCount = emitter->particleCount(), false); }, 5s));
+        EXPECT_TRUE(
+            sim.runUntil([&] { return !emitter || (lastCount = emitter->particleCount(), false); }, 5s));
         EXPECT_LE(lastCount, 1u) << kind;
     }
 }
@@ -141,7 +143,8 @@ TEST_F(NamedEffectsTest, AnEmitterEffectFliesByItsFileAndPausesWithTheGame) {
     EXPECT_EQ(emitter->particleCount(), 0u);
     sim.step();
     EXPECT_FALSE(emitter);
-    EXPECT_THAT(takeLog(), testing::AllOf(Contains("Pause emitter 1").Times(1), Contains("Resume emitter 1").Times(1)));
+    EXPECT_THAT(takeLog(),
+                testing::AllOf(Contains("Pause emitter 1").Times(1), Contains("Resume emitter 1").Times(1)));
 }
 
 TEST_F(NamedEffectsTest, ABrokenEmitterFileGivesAnErrorThatNamesIt) {

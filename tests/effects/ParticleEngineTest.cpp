@@ -86,8 +86,12 @@ TEST_F(ParticleEngineTest, AOneShotEmitsASecondsWorthAndALoopRepeatsIt) {
 }
 
 TEST_F(ParticleEngineTest, ParticlesTakeTheEmittersDirectionScaleAndAlphaAtBirth) {
-    ParticleEmitter& emitter = make("a", {.imageWidth = 40, .imageHeight = 40, .velocityStart = 60,
-                                          .rotationChange = 60, .scaleStart = 0.5f, .colorChange = {-1, -9, 1}});
+    ParticleEmitter& emitter = make("a", {.imageWidth = 40,
+                                          .imageHeight = 40,
+                                          .velocityStart = 60,
+                                          .rotationChange = 60,
+                                          .scaleStart = 0.5f,
+                                          .colorChange = {-1, -9, 1}});
     emitter.rotation = 90;
     emitter.alpha = 0.5f;
     particles.SetEmitterScale("a", 2);
@@ -109,17 +113,20 @@ TEST_F(ParticleEngineTest, ParticlesTakeTheEmittersDirectionScaleAndAlphaAtBirth
 TEST_F(ParticleEngineTest, WeightDragBounceAndWanderingChangeTheSpeed) {
     EXPECT_THAT(single({.weight = 1}).speed * 60'000, IsNear(0, 980));
     EXPECT_THAT(single({.velocityStart = 100, .velocityChange = -30}).speed * 1000, IsNear(0, -50));
-    EXPECT_NEAR(std::remainder(single({.velocityStart = -60, .autoOrientation = true}).rotation - 180, 360), 0, 0.01);
+    EXPECT_NEAR(std::remainder(single({.velocityStart = -60, .autoOrientation = true}).rotation - 180, 360),
+                0, 0.01);
 
-    const Particle& ball =
-        single({.velocityStart = 600, .drawArea = Rect{0, 315, 800, 640}, .bounceY = true, .bounciness = 0.5f});
+    const Particle& ball = single(
+        {.velocityStart = 600, .drawArea = Rect{0, 315, 800, 640}, .bounceY = true, .bounciness = 0.5f});
     EXPECT_THAT(ball.position, IsNear(400, 320));
     EXPECT_THAT(ball.speed * 1000, IsNear(0, 300));
 
     for (const RandomMotion mode : {RandomMotion::Jump, RandomMotion::Glide}) {
-        const Particle& moth = single({.velocityStart = 100, .randomMotionMode = mode, .randomMotionAmount = 80});
+        const Particle& moth =
+            single({.velocityStart = 100, .randomMotionMode = mode, .randomMotionAmount = 80});
         EXPECT_NEAR(moth.speed.length(), 0.1, 1e-5);
-        EXPECT_NEAR(directionOf(moth.speed), moth.nextRandomDir / (mode == RandomMotion::Glide ? 8 : 1), 0.01);
+        EXPECT_NEAR(directionOf(moth.speed), moth.nextRandomDir / (mode == RandomMotion::Glide ? 8 : 1),
+                    0.01);
         EXPECT_NE(moth.nextRandomDir, 0);
     }
 }
@@ -148,13 +155,20 @@ TEST_F(ParticleEngineTest, TimeScaleSlowsMotionButNotLife) {
 }
 
 TEST_F(ParticleEngineTest, SteppedShapesPlaceParticlesEvenly) {
-    make("line", {.emissionShape = EmissionShape::Line, .emissionRadius = 10, .emissionStep = 10}, 4).rotation = 90;
+    make("line", {.emissionShape = EmissionShape::Line, .emissionRadius = 10, .emissionStep = 10}, 4)
+        .rotation = 90;
     burst("line");
-    EXPECT_THAT(positions(), ElementsAre(IsNear(400, 310), IsNear(400, 320), IsNear(400, 330), IsNear(400, 310)));
+    EXPECT_THAT(positions(),
+                ElementsAre(IsNear(400, 310), IsNear(400, 320), IsNear(400, 330), IsNear(400, 310)));
 
     particles.ClearParticles();
-    make("ring", {.velocityStart = 60, .faceEmitter = true, .emissionShape = EmissionShape::Ring,
-                  .emissionRadius = 50, .emissionStep = 90}, 3);
+    make("ring",
+         {.velocityStart = 60,
+          .faceEmitter = true,
+          .emissionShape = EmissionShape::Ring,
+          .emissionRadius = 50,
+          .emissionStep = 90},
+         3);
     particles.SetEmitterScale("ring", 2);
     burst("ring");
     EXPECT_THAT(positions(), ElementsAre(IsNear(400, 222), IsNear(498, 320), IsNear(400, 418)));
@@ -187,8 +201,10 @@ TEST_F(ParticleEngineTest, AFreezeCostsNoLifeAndTheSystemCannotEndTheGames) {
     sim.resume();
     sim.run(10s);
     particles.StartEmitter("one");
-    EXPECT_THAT(takeLog(),
-                ElementsAre("!!! Particles.StartEmitter(): CANNOT START EMITTER WHILE SYSTEM IS FROZEN. RESUME FIRST!"));
+    EXPECT_THAT(
+        takeLog(),
+        ElementsAre(
+            "!!! Particles.StartEmitter(): CANNOT START EMITTER WHILE SYSTEM IS FROZEN. RESUME FIRST!"));
     particles.WakeUp();
     sim.suspend();
     sim.run(1s);
@@ -221,11 +237,13 @@ TEST_F(ParticleEngineTest, MisusePrintsALineAndChangesNothing) {
     particles.StopEmitter("b");
     particles.ChangeEmissionRate("a", "b", 2);
     particles.SetParticleProperty("a", "faceEmitter", &ParticleProperties::faceEmitter, true);
-    EXPECT_THAT(takeLog(),
-                ElementsAre("!!! Particles.CreateEmitter(): EMITTER 'a' NOT CREATED - (ALREADY EXISTS)! NAME MUST BE UNIQUE.",
-                            "!!! Particles.AddParticleType(): PARTICLE TYPE 'a' ALREADY ATTACHED TO EMITTER 'a'.",
-                            "!!! Particles.StopEmitter(): EMITTER 'b' NOT FOUND!",
-                            "!!! Particles.SetParticleProperty(): YOU TRIED TO SET AN UNKNOWN PROPERTY: ", "faceEmitter"));
+    EXPECT_THAT(
+        takeLog(),
+        ElementsAre(
+            "!!! Particles.CreateEmitter(): EMITTER 'a' NOT CREATED - (ALREADY EXISTS)! NAME MUST BE UNIQUE.",
+            "!!! Particles.AddParticleType(): PARTICLE TYPE 'a' ALREADY ATTACHED TO EMITTER 'a'.",
+            "!!! Particles.StopEmitter(): EMITTER 'b' NOT FOUND!",
+            "!!! Particles.SetParticleProperty(): YOU TRIED TO SET AN UNKNOWN PROPERTY: ", "faceEmitter"));
 
     particles.EnableDebug(true);
     particles.SetParticleProperty("a", "velocityStart", &ParticleProperties::velocityStart, 60);
@@ -290,7 +308,9 @@ TEST_F(ParticleEngineTest, AnEmitterFollowsItsTargetAndEmitsFromItsShapeIntoAnot
 TEST_F(ParticleEngineTest, AnEmittersSoundWaitsForItsDelayAndStopsWithIt) {
     sim.addResource("sfx/hiss.ogg", "");
     make("a", {}, 1, 5s);
-    particles.SetEmitterSound("a", {.sound = engine.audio.loadSound("sfx/hiss.ogg"), .delay = 500ms, .autoStop = true,
+    particles.SetEmitterSound("a", {.sound = engine.audio.loadSound("sfx/hiss.ogg"),
+                                    .delay = 500ms,
+                                    .autoStop = true,
                                     .options = {.channel = 4, .isLooping = true}});
     particles.StartEmitter("a");
     runFrames(30);
@@ -336,7 +356,8 @@ TEST_F(ParticleEngineTest, AFieldsListenerHearsEnterAndLeaveAndMayDeleteBothPart
 
 TEST_F(ParticleEngineTest, ThePhysicsWorldMovesAPhysicsParticle) {
     engine.physics.start({600, 0});
-    const Particle& particle = single({.velocityStart = 60, .scaleStart = 5, .PhysicsMaterial = BodyParams{.isSensor = false}});
+    const Particle& particle =
+        single({.velocityStart = 60, .scaleStart = 5, .PhysicsMaterial = BodyParams{.isSensor = false}});
     runFrames(30);
     EXPECT_NEAR(particle.position.y, 290, 0.5);
     EXPECT_GT(particle.position.x, 450);
@@ -346,7 +367,8 @@ TEST_F(ParticleEngineTest, ThePhysicsWorldMovesAPhysicsParticle) {
 }
 
 TEST_F(ParticleEngineTest, SheetsSpriteSetsAndTouchableParticlesAreObjectsOfTheirOwn) {
-    const auto sheet = std::make_shared<const std::vector<Frame>>(std::vector{frames("first"), frames("second")});
+    const auto sheet =
+        std::make_shared<const std::vector<Frame>>(std::vector{frames("first"), frames("second")});
     const auto set = std::make_shared<const std::vector<Sequence>>(
         std::vector<Sequence>{{"idle", {frames("idle")}, 1s}, {"spin", *sheet, 100ms}});
     single({.ImageSheet = sheet, .frames = {2}});
@@ -362,7 +384,8 @@ TEST_F(ParticleEngineTest, SheetsSpriteSetsAndTouchableParticlesAreObjectsOfThei
     make("set", {.SpriteSet = set, .animSequence = "spin"});
     burst("set");
     EXPECT_EQ(takeLog().size(), 3u);
-    particles.UseSpriteAPI([&](const Sequences& sequences) { return std::make_unique<Sprite>(engine, sequences); });
+    particles.UseSpriteAPI(
+        [&](const Sequences& sequences) { return std::make_unique<Sprite>(engine, sequences); });
     burst("set");
     runFrames(4);
     EXPECT_THAT(drawn(), ElementsAre("second"));

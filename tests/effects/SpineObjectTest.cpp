@@ -25,7 +25,8 @@ protected:
     }
 
     SpineObject& doll(float scale = 1, bool dontScaleWithDefaultValue = false) {
-        auto& object = engine.stage.insert(spines.createSpineObject("doll", scale, dontScaleWithDefaultValue));
+        auto& object =
+            engine.stage.insert(spines.createSpineObject("doll", scale, dontScaleWithDefaultValue));
         object.setPosition({400, 300});
         return object;
     }
@@ -80,7 +81,7 @@ TEST_F(SpineObjectTest, AnUnknownSkinWarnsAndKeepsTheCurrentOne) {
 TEST_F(SpineObjectTest, TimeStandsStillWhileHiddenOrWellOffTheScreen) {
     SpineObject& object = doll();
     const TrackEntry& entry = object.play();
-    const std::pair<Vec2, bool> places[] = {{{960, 768}, true},  {{-160, -128}, true}, {{961, 0}, false},
+    const std::pair<Vec2, bool> places[] = {{{960, 768}, true}, {{-160, -128}, true}, {{961, 0}, false},
                                             {{-161, 0}, false}, {{0, 769}, false},    {{0, -129}, false}};
     for (const auto& [position, isStepped] : places) {
         object.setPosition(position);
@@ -113,7 +114,8 @@ TEST_F(SpineObjectTest, ObjectsShareAParseOnlyWhileTheCacheIsOn) {
     spines.stopAndClearCacheJson();
     sim.addResource("Spine/spine_data/doll.json", "the text is kept, so this is never read");
     EXPECT_NE(&doll().skeleton.data(), first);
-    EXPECT_THAT([&] { spines.createSpineObject("ghost"); }, testing::ThrowsMessage<Error>(HasSubstr("ghost.json")));
+    EXPECT_THAT([&] { spines.createSpineObject("ghost"); },
+                testing::ThrowsMessage<Error>(HasSubstr("ghost.json")));
 }
 
 } // namespace

@@ -29,15 +29,22 @@ void measure(benchmark::State& state, Step step) {
     state.counters["allocations"] = Counter(static_cast<double>(allocations), Counter::kAvgIterations);
 }
 
-/// A steady fountain, in which a sixtieth of the particles is born and dies in every step. The aim is at most 40 ns
-/// a particle, however many there are, without allocations.
+/// A steady fountain, in which a sixtieth of the particles is born and dies in every step. The aim is at most
+/// 40 ns a particle, however many there are, without allocations.
 void particleStep(benchmark::State& state) {
     Simulation sim;
     ParticleEngine particles(sim.engine, blankFrame);
-    particles.CreateParticleType("spark", {.imagePath = {"spark.png"}, .inTexture = true, .velocityStart = 100,
-                                           .velocityVariation = 100, .velocityChange = -1, .weight = 0.1f,
-                                           .directionVariation = 360, .rotationChange = 90, .fadeOutSpeed = -1,
-                                           .fadeOutDelay = 500ms, .scaleInSpeed = 0.5f,
+    particles.CreateParticleType("spark", {.imagePath = {"spark.png"},
+                                           .inTexture = true,
+                                           .velocityStart = 100,
+                                           .velocityVariation = 100,
+                                           .velocityChange = -1,
+                                           .weight = 0.1f,
+                                           .directionVariation = 360,
+                                           .rotationChange = 90,
+                                           .fadeOutSpeed = -1,
+                                           .fadeOutDelay = 500ms,
+                                           .scaleInSpeed = 0.5f,
                                            .colorChange = {0, -0.5f, -1}});
     particles.CreateEmitter("fountain", {.position = sim.engine.screen.center(), .loop = true});
     particles.AttachParticleType("fountain", "spark", static_cast<double>(state.range(0)), 1h);
@@ -55,7 +62,10 @@ BENCHMARK(particleStep)->Arg(1'000)->Arg(10'000);
 std::string figureWithBones(int count) {
     nlohmann::json keys;
     for (int key = 0; key <= 4; ++key)
-        keys.push_back({{"time", key / 4.0}, {"angle", key % 2 * 20}, {"x", 1 + key % 2 * 0.1}, {"y", 1},
+        keys.push_back({{"time", key / 4.0},
+                        {"angle", key % 2 * 20},
+                        {"x", 1 + key % 2 * 0.1},
+                        {"y", 1},
                         {"curve", {0.4, 0, 0.6, 1}}});
     nlohmann::json figure;
     for (int bone = 0; bone < count; ++bone) {
@@ -65,7 +75,8 @@ std::string figureWithBones(int count) {
             figure["bones"].back()["parent"] = std::to_string(bone / 2);
         figure["slots"].push_back({{"name", name}, {"bone", name}, {"attachment", "part"}});
         figure["skins"]["default"][name]["part"] = {{"x", 5}};
-        figure["animations"]["animation"]["bones"][name] = {{"rotate", keys}, {"translate", keys}, {"scale", keys}};
+        figure["animations"]["animation"]["bones"][name] = {
+            {"rotate", keys}, {"translate", keys}, {"scale", keys}};
     }
     return figure.dump();
 }

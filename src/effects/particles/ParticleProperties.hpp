@@ -110,8 +110,8 @@ struct ParticleProperties {
     Sequences SpriteSet;
     std::string animSequence;
 
-    /// The physics world, which must be running, moves the particles; a sensor has no mass, so it feels no force.
-    /// Without elements the body is the picture's box. `PhysicsProperties` sets up each new particle.
+    /// The physics world, which must be running, moves the particles; a sensor has no mass, so it feels no
+    /// force. Without elements the body is the picture's box. `PhysicsProperties` sets up each new particle.
     std::optional<BodyParams> PhysicsMaterial;
     std::function<void(DisplayObject&)> PhysicsProperties;
 
