@@ -26,6 +26,13 @@ TransitionParams aimed(DisplayObject& object, Aligner aligner, const Edges& edge
     return params;
 }
 
+Transition jumpAndReturn(DisplayObject& object, Aligner aligner, const Edges& edges, TransitionParams params) {
+    params.x = object.x;
+    params.y = object.y;
+    aligner(object, edges);
+    return object.transitionTo(params);
+}
+
 } // namespace
 
 void align(DisplayObject& object, const Edges& edges) {
@@ -59,19 +66,11 @@ Transition alignGroupWithTransition(DisplayObject& object, const Edges& edges,
 }
 
 Transition moveFromAlignment(DisplayObject& object, const Edges& edges, const TransitionParams& params) {
-    TransitionParams back = params;
-    back.x = object.x;
-    back.y = object.y;
-    align(object, edges);
-    return object.transitionTo(back);
+    return jumpAndReturn(object, align, edges, params);
 }
 
 Transition moveFromAlignmentGroup(DisplayObject& object, const Edges& edges, const TransitionParams& params) {
-    TransitionParams back = params;
-    back.x = object.x;
-    back.y = object.y;
-    alignGroup(object, edges);
-    return object.transitionTo(back);
+    return jumpAndReturn(object, alignGroup, edges, params);
 }
 
 void putInPlaceholder(DisplayObject& object, Vec2 placeholder) {
