@@ -26,7 +26,8 @@ TransitionParams aimed(DisplayObject& object, Aligner aligner, const Edges& edge
     return params;
 }
 
-Transition jumpAndReturn(DisplayObject& object, Aligner aligner, const Edges& edges, TransitionParams params) {
+Transition jumpAndReturn(DisplayObject& object, Aligner aligner, const Edges& edges,
+                         TransitionParams params) {
     params.x = object.x;
     params.y = object.y;
     aligner(object, edges);

@@ -83,6 +83,16 @@ TEST_F(Popups, TheBackKeyFindsTheTopmostOfThoseStillOpen) {
     EXPECT_THAT(news(), ElementsAre("close c", "close b"));
 }
 
+TEST_F(Popups, OneShownAgainWhileItHidesStaysInSight) {
+    Popup& card = popup("card");
+    card.hide();
+    sim.run(100ms);
+    card.show();
+    sim.run(1s);
+    EXPECT_TRUE(card.isVisible);
+    EXPECT_EQ(card.alpha, 1);
+}
+
 TEST_F(Popups, OneWithoutContentCannotBeShown) {
     EXPECT_THAT([&] { stage.add<Popup>(toolkit).show(); }, failsWith("no content"));
     EXPECT_TRUE(toolkit.showPopup.empty());
