@@ -12,6 +12,7 @@ Art bakeArt(Bakery& bakery) {
 void bakeAll(Bakery& bakery) {
     const Art art = bakeArt(bakery);
     bakeAtlases(bakery, art);
+    bakeStages(bakery, art);
     bakeLayouts(bakery, art);
     bakeDialogs(bakery);
     bakeCopies(bakery);

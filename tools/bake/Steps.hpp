@@ -5,6 +5,8 @@
 
 namespace kipzo::bake {
 
+class Prefabs;
+
 /// Renders every drawing, and adds those pictures that are plain images.
 std::vector<Picture> bakeDrawings(Bakery& bakery);
 /// The atlases' images and frame tables.
@@ -14,6 +16,8 @@ void bakeSounds(Bakery& bakery);
 /// The atlases' animation tables.
 void bakeAnimations(Bakery& bakery, Art& art);
 void bakeRigs(Bakery& bakery, Art& art);
+Prefabs readPrefabs(Bakery& bakery);
+void bakeStages(Bakery& bakery, const Art& art);
 void bakeLayouts(Bakery& bakery, const Art& art);
 void bakeDialogs(Bakery& bakery);
 /// The files that the game reads as they are, and its font.

@@ -1,5 +1,6 @@
 #include "bake/Steps.hpp"
 #include "bake/preview/Previews.hpp"
+#include "bake/stage/Stage.hpp"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -23,6 +24,8 @@ Bitmap preview(Bakery& bakery, const Path& subject, const PreviewOptions& option
         return previewDrawing(art, canonical(subject), options);
     if (subject.extension() == ".rig")
         return previewRig(art, canonical(subject), options);
+    if (subject.extension() == ".stage")
+        return previewStage(art, readStage(subject, readPrefabs(bakery), art), options);
     return previewAtlas(art, subject, options);
 }
 
@@ -46,6 +49,9 @@ int main(int argc, char** argv) {
     show->add_option("--only", options.only, "Pictures or skeletons whose names contain one of these");
     show->add_option("--skin", options.skin, "The skin that a rig wears");
     show->add_option("--poses", options.poses, "How many of each animation")->check(CLI::PositiveNumber);
+    show->add_flag("--bodies", options.showsBodies, "Outline a stage's bodies");
+    show->add_option("-x", options.x, "A stage from here to there");
+    show->add_option("-y", options.y, "A stage from this height down to that");
     CLI11_PARSE(app, argc, argv);
 
     try {

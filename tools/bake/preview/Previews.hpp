@@ -4,6 +4,8 @@
 
 namespace kipzo::bake {
 
+struct Stage;
+
 struct PreviewOptions {
     /// Left out, each preview picks its own.
     std::optional<float> zoom;
@@ -12,6 +14,10 @@ struct PreviewOptions {
     std::string skin = "default";
     /// For each animation, from its start to its end.
     int poses = 8;
+    bool showsBodies = false;
+    /// The part of a stage to show.
+    std::optional<std::pair<float, float>> x;
+    std::optional<std::pair<float, float>> y;
 
     bool wants(std::string_view name) const {
         return only.empty() ||
@@ -24,5 +30,6 @@ Bitmap previewDrawing(const Art& art, const Path& drawing, const PreviewOptions&
 Bitmap previewAtlas(const Art& art, const std::string& atlas, const PreviewOptions& options);
 /// A row of poses for each animation of a rig's skeletons; larger if there is only one.
 Bitmap previewRig(const Art& art, const Path& rig, const PreviewOptions& options);
+Bitmap previewStage(const Art& art, const Stage& stage, const PreviewOptions& options);
 
 } // namespace kipzo::bake
