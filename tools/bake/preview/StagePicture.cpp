@@ -33,7 +33,8 @@ void addBody(Collage& collage, const Stage::Node& node) {
     for (const Stage::Shape& shape : node.shapes) {
         std::vector<Vec2> corners = shape.corners;
         for (int i = 0; shape.corners.empty() && i < circleCorners; ++i)
-            corners.push_back(Transform::of({}, 360.0f * i / circleCorners, 1, 1).apply(Vec2{shape.radius, 0}));
+            corners.push_back(
+                Transform::of({}, 360.0f * i / circleCorners, 1, 1).apply(Vec2{shape.radius, 0}));
         body.addOutline(corners, node.bodyType == "Static" ? staticInk : movingInk);
     }
     collage.add(body, node.placement.transform());

@@ -17,12 +17,14 @@ Stage::Shape checkedPolygon(std::vector<Vec2> corners, const Line& line) {
         twiceTheArea += corners[i].x * next.y - next.x * corners[i].y;
     }
     if (std::abs(twiceTheArea) < 1 || corners.size() > mostCorners)
-        line.fail(fmt::format("a body needs an area (has the prefab a size?) and at most {} corners", mostCorners));
+        line.fail(
+            fmt::format("a body needs an area (has the prefab a size?) and at most {} corners", mostCorners));
     return {.corners = std::move(corners)};
 }
 
 std::string readBodyType(Line& line) {
-    for (const auto& [word, type] : {std::pair{"static", "Static"}, {"dynamic", "Dynamic"}, {"kinematic", "Kinematic"}})
+    for (const auto& [word, type] :
+         {std::pair{"static", "Static"}, {"dynamic", "Dynamic"}, {"kinematic", "Kinematic"}})
         if (line.accept(word))
             return type;
     line.fail("a body is static, dynamic or kinematic");
@@ -47,7 +49,8 @@ void EntityReader::read(Line& line, Stage::Node& entity) const {
         entity.backdrops.push_back(readBackdrop(line));
     else if (line.accept("name"))
         entity.name = line.word("a name");
-    while (readData(line, entity.data)) {}
+    while (readData(line, entity.data)) {
+    }
     line.expectEnd();
 }
 
@@ -59,7 +62,8 @@ bool EntityReader::readData(Line& line, Stage::ExtraData& data) const {
     if (key.find_first_of(",|") != key.npos || value.find('|') != value.npos)
         line.fail("extra data cannot hold a |, nor its key a comma");
     for (const std::string& piece : split(value, '*'))
-        if (const std::string name = piece.substr(piece.rfind('-') + 1); name.ends_with("_spine") || name.ends_with(".png"))
+        if (const std::string name = piece.substr(piece.rfind('-') + 1);
+            name.ends_with("_spine") || name.ends_with(".png"))
             sprite(name, line);
     if (value.empty())
         data.erase(key);
@@ -123,7 +127,9 @@ std::vector<Stage::Sprite> EntityReader::readStrip(Line& line) const {
     if (width <= 0)
         line.fail("a strip needs a width (has the prefab a size?)");
 
-    const auto widthOf = [](const std::vector<Stage::Sprite>& pieces) { return pieces.empty() ? 0 : pieces.front().picture->box.width(); };
+    const auto widthOf = [](const std::vector<Stage::Sprite>& pieces) {
+        return pieces.empty() ? 0 : pieces.front().picture->box.width();
+    };
     const float caps = widthOf(leftCap) + widthOf(rightCap);
     const float room = std::max(width - caps, 0.0f);
     const long count = room < 1 ? 0 : std::max(1L, std::lround(room / widthOf(middles)));
@@ -133,7 +139,8 @@ std::vector<Stage::Sprite> EntityReader::readStrip(Line& line) const {
     float cursor = -width / 2;
     const auto append = [&](Stage::Sprite piece, float length) {
         const float stretch = length / piece.picture->box.width();
-        piece.placement = whole * Placement{.position = {cursor - piece.picture->box.left * stretch, 0}, .scale = {stretch, 1}};
+        piece.placement = whole * Placement{.position = {cursor - piece.picture->box.left * stretch, 0},
+                                            .scale = {stretch, 1}};
         strip.push_back(std::move(piece));
         cursor += length;
     };
@@ -150,7 +157,8 @@ Stage::Shape EntityReader::readBox(Line& line) const {
     const bool isWhole = line.atEnd();
     const Span x = isWhole ? Span{.length = measure_.size.width} : measure_.span(line);
     const Span y = isWhole ? Span{.length = measure_.size.height} : measure_.span(line);
-    return checkedPolygon({{x.start(), y.start()}, {x.end(), y.start()}, {x.end(), y.end()}, {x.start(), y.end()}}, line);
+    return checkedPolygon(
+        {{x.start(), y.start()}, {x.end(), y.start()}, {x.end(), y.end()}, {x.start(), y.end()}}, line);
 }
 
 Stage::Shape EntityReader::readPolygon(Line& line) const {
@@ -167,7 +175,8 @@ Stage::Shape EntityReader::readPolygon(Line& line) const {
 Stage::Backdrop EntityReader::readBackdrop(Line& line) const {
     Stage::Backdrop backdrop{.name = line.word("the images' name"), .ratio = line.point()};
     for (const char* extension : {"png", "jpg"})
-        while (const Picture* image = art_.findImage(fmt::format("gfx/hd/bkg/{}_{}.{}", backdrop.name, backdrop.images.size() + 1, extension)))
+        while (const Picture* image = art_.findImage(
+                   fmt::format("gfx/hd/bkg/{}_{}.{}", backdrop.name, backdrop.images.size() + 1, extension)))
             backdrop.images.push_back(image);
     if (backdrop.images.empty())
         line.fail(fmt::format("gfx/hd/bkg has no image '{}_1'", backdrop.name));

@@ -35,7 +35,8 @@ pugi::xml_node appendElement(pugi::xml_node parent, const char* type, const Plac
     return element;
 }
 
-pugi::xml_node appendNode(pugi::xml_node parent, const char* type, const std::string& name, const Placement& placement, bool isHidden = false) {
+pugi::xml_node appendNode(pugi::xml_node parent, const char* type, const std::string& name,
+                          const Placement& placement, bool isHidden = false) {
     pugi::xml_node element = appendElement(parent, type, placement);
     set(element, "Rotation", rounded(placement.rotation));
     set(element, "Name", name);
@@ -50,10 +51,12 @@ pugi::xml_node appendNode(pugi::xml_node parent, const char* type, const std::st
 }
 
 /// The game holds a picture by its centre and knows nothing of its drawing's scale.
-void appendSprite(pugi::xml_node parent, const Stage::Sprite& sprite, const Placement& within, bool isHidden) {
+void appendSprite(pugi::xml_node parent, const Stage::Sprite& sprite, const Placement& within,
+                  bool isHidden) {
     Placement placement = within * sprite.placement;
     if (const Picture* picture = sprite.picture)
-        placement = placement * Placement{.position = picture->box.center(), .scale = Vec2{1, 1} * (1 / picture->scale)};
+        placement = placement *
+                    Placement{.position = picture->box.center(), .scale = Vec2{1, 1} * (1 / picture->scale)};
     const pugi::xml_node element = appendNode(parent, "Sprite", sprite.name, placement, isHidden);
     set(element, "Sprite", sprite.asset);
     setData(element, sprite.data);
@@ -69,7 +72,8 @@ void appendShape(pugi::xml_node entity, const Stage::Shape& shape, const std::st
     }
     std::string corners;
     for (const Vec2 corner : shape.corners)
-        corners += fmt::format("{}{},{}", corners.empty() ? "" : "|", rounded(corner.x / mapScale), rounded(-corner.y / mapScale));
+        corners += fmt::format("{}{},{}", corners.empty() ? "" : "|", rounded(corner.x / mapScale),
+                               rounded(-corner.y / mapScale));
     set(element, "Verticies", corners);
 }
 
@@ -79,17 +83,20 @@ std::string describe(const Stage::Backdrop& backdrop, float stageLength) {
         run += image->box.width() * backdrop.scale;
     const int enough = static_cast<int>(std::ceil((stageLength * backdrop.ratio.x + backdropReserve) / run));
     const Picture& first = *backdrop.images.front();
-    return fmt::format("img-{}*rX-{}*rY-{}*scale-{}*numImg-{}*loop-{}{}", backdrop.name, backdrop.ratio.x, backdrop.ratio.y,
-                       rounded(backdrop.scale / first.scale / mapScale), backdrop.images.size(),
-                       backdrop.loop.value_or(enough), first.name.ends_with(".jpg") ? "*isJpg-1" : "");
+    return fmt::format("img-{}*rX-{}*rY-{}*scale-{}*numImg-{}*loop-{}{}", backdrop.name, backdrop.ratio.x,
+                       backdrop.ratio.y, rounded(backdrop.scale / first.scale / mapScale),
+                       backdrop.images.size(), backdrop.loop.value_or(enough),
+                       first.name.ends_with(".jpg") ? "*isJpg-1" : "");
 }
 
 void appendEntity(pugi::xml_node layer, const Stage::Node& entity, float stageEnd) {
-    const pugi::xml_node element = appendNode(layer, "Entity", entity.name, entity.placement, entity.isHidden);
+    const pugi::xml_node element =
+        appendNode(layer, "Entity", entity.name, entity.placement, entity.isHidden);
     set(element, "Reflection", entity.className);
     Stage::ExtraData data = entity.data;
     for (std::size_t i = 0; i < entity.backdrops.size(); ++i)
-        data.emplace(fmt::format("img{}", i + 1), describe(entity.backdrops[i], stageEnd - entity.placement.position.x));
+        data.emplace(fmt::format("img{}", i + 1),
+                     describe(entity.backdrops[i], stageEnd - entity.placement.position.x));
     setData(element, data);
     for (const Stage::Sprite& part : entity.sprites)
         appendSprite(element, part, {}, false);

@@ -9,7 +9,8 @@ bool Prefabs::add(const Block& block) {
     if (!head.accept("entity") && !head.accept("group"))
         return false;
     if (const auto [rival, isNew] = blocks_.emplace(head.word("a name"), block); !isNew)
-        head.fail(fmt::format("{} has a prefab '{}' already", rival->second.head.file().filename().string(), rival->first));
+        head.fail(fmt::format("{} has a prefab '{}' already", rival->second.head.file().filename().string(),
+                              rival->first));
     return true;
 }
 

@@ -27,14 +27,14 @@ public:
         Frame frame;
         for (auto& [line, body] : blocks) {
             if (line.accept("layers")) {
- readLayers(line);
- } else if (line.accept("layer")) {
- frame.layer = knownLayer(line);
- line.expectEnd();
- }
- const Frame under = line.atEnd() ? frame : readLine(line, frame);
- for (Line& inner : body)
- readLine(inner, under);
+                readLayers(line);
+            } else if (line.accept("layer")) {
+                frame.layer = knownLayer(line);
+                line.expectEnd();
+            }
+            const Frame under = line.atEnd() ? frame : readLine(line, frame);
+            for (Line& inner : body)
+                readLine(inner, under);
         }
         nameTheNameless();
         return std::move(stage_);
@@ -53,7 +53,8 @@ private:
         stage_.layers.clear();
         while (!line.atEnd())
             stage_.layers.push_back(line.word("a layer"));
-        if (std::ranges::count(stage_.layers, "main") != 1 || std::ranges::count(stage_.layers, "Particle") != 1)
+        if (std::ranges::count(stage_.layers, "main") != 1 ||
+            std::ranges::count(stage_.layers, "Particle") != 1)
             line.fail("the layers include main and Particle");
     }
 
