@@ -68,7 +68,8 @@ TEST_F(Baker, PacksTrimmedFramesInBothLayoutsWithExtrudedEdges) {
 
 TEST_F(Baker, RedoesOnlyWhatChangedAndRemovesOnlyItsOwnLeftovers) {
     const auto paint = [&](std::string_view color) {
-        draw("paint", "", fmt::format(R"(<defs><rect id="dab" width="4" height="4" fill="{}"/></defs>)", color));
+        draw("paint", "",
+             fmt::format(R"(<defs><rect id="dab" width="4" height="4" fill="{}"/></defs>)", color));
     };
     paint("red");
     draw("sky", R"(data-folder="gfx" data-include="paint.svg")", R"(<g id="sky"><use href="#dab"/></g>)");
@@ -96,8 +97,11 @@ TEST_F(Baker, NamesEachFaultAndBakesTheRest) {
     } cases[] = {
         {"art/a.svg", "<svg>\n<g></svg>", "a.svg:2: "},
         {"art/a.svg", "<svg>\n<g id='x'><use href='#y'/></g></svg>", "a.svg:2: no shape has the id 'y'"},
-        {"art/z.svg", "<svg data-atlas='props' data-box='0 0 1 1'><g id='post'/></svg>", "already has post.png"},
-        {"art/a.svg", "<svg data-atlas='big' data-box='0 0 2100 1'><g id='x'><rect width='2100' height='1'/></g></svg>", "do not fit"},
+        {"art/z.svg", "<svg data-atlas='props' data-box='0 0 1 1'><g id='post'/></svg>",
+         "already has post.png"},
+        {"art/a.svg",
+         "<svg data-atlas='big' data-box='0 0 2100 1'><g id='x'><rect width='2100' height='1'/></g></svg>",
+         "do not fit"},
         {"animations/props.json", R"({"a": {"prefix": "p", "frameCount": 1}})", "no picture 'p1'"},
         {"art/a.rig", "\nslot a root ghost", "a.rig:2: no atlas has the picture 'ghost'"},
         {"art/a.rig", "motion m 9\n arm.move 0:0\nskeleton s m", "a.rig:2: there is no bone 'arm'"},
@@ -138,10 +142,12 @@ TEST_F(Baker, RigsMoveInTheRuntimeAsTheyWereWritten) {
 }
 
 TEST_F(Baker, StagesReachTheLevelReaderInWorldUnits) {
-    write("prefabs/a.prefab", "entity ledge Platform size 100 40\n strip - tile -\n box -w/2..w/2 0..h\n sfx=p2 old=1\n"
-                              "group hill\n ledge -w/2..w/2 10");
-    write("stages/Hill 1.stage", "hill 100..400 -200 name top old= nextMap=\"Hill 2\"\n  post -w/2 0 flip in back\n"
-                                 "row 3 ledge 0 0 200 0 arc 50 in front\nhint wait 3");
+    write("prefabs/a.prefab",
+          "entity ledge Platform size 100 40\n strip - tile -\n box -w/2..w/2 0..h\n sfx=p2 old=1\n"
+          "group hill\n ledge -w/2..w/2 10");
+    write("stages/Hill 1.stage",
+          "hill 100..400 -200 name top old= nextMap=\"Hill 2\"\n  post -w/2 0 flip in back\n"
+          "row 3 ledge 0 0 200 0 arc 50 in front\nhint wait 3");
     ASSERT_THAT(bake(), IsEmpty());
     const LevelTree tree = parseLevel(readFile(out / "MapData/Hill 1.block"));
     ASSERT_EQ(tree.child.size(), 4u);
@@ -156,7 +162,8 @@ TEST_F(Baker, StagesReachTheLevelReaderInWorldUnits) {
     EXPECT_EQ(ledge.name, "top");
     EXPECT_THAT(ledge.position(), IsAt(250, -190));
     EXPECT_EQ(ledge.extraDatas.pairs(), (LevelData::Pairs{{"nextMap", "Hill 2"}, {"sfx", "p2"}}));
-    EXPECT_THAT(ledge.physics.at(0).verticies, ElementsAre(IsAt(-150, 0), IsAt(150, 0), IsAt(150, 40), IsAt(-150, 40)));
+    EXPECT_THAT(ledge.physics.at(0).verticies,
+                ElementsAre(IsAt(-150, 0), IsAt(150, 0), IsAt(150, 40), IsAt(-150, 40)));
     ASSERT_EQ(ledge.sprites.size(), 3u);
     EXPECT_THAT(ledge.sprites[2].position() * ledge.scaleX, IsAt(100, 10));
 
@@ -172,11 +179,14 @@ TEST_F(Baker, LayoutsArePlacedByCentreAndDialogsWrapped) {
 
     const Json layout = json("OrbelGUI/a.gui");
     EXPECT_EQ(layout["atlases"][0], "props_hd");
-    const Json expected{{"normal", "tile.png"}, {"X", -200}, {"Y", 30}, {"Width", 200}, {"AlignHorizontal", "right"}};
+    const Json expected{
+        {"normal", "tile.png"}, {"X", -200}, {"Y", 30}, {"Width", 200}, {"AlignHorizontal", "right"}};
     for (const auto& [key, value] : expected.items())
         EXPECT_EQ(layout["objects"][0][key], value) << key;
-    EXPECT_EQ(json("MapData/dialogData/a.json"),
-              Json::parse(R"([{"char": 2, "content": ["The frog who lives there has been growing", "ever since."]}])"));
+    EXPECT_EQ(
+        json("MapData/dialogData/a.json"),
+        Json::parse(
+            R"([{"char": 2, "content": ["The frog who lives there has been growing", "ever since."]}])"));
 }
 
 } // namespace
