@@ -10,7 +10,8 @@ namespace kipzo {
 namespace {
 
 constexpr float scrollScale = 1.2f;
-constexpr float heroScale = 0.4f * scrollScale;
+/// Less the enlargement of the default skeleton scale, with which the hero would stand in the labels.
+constexpr float heroScale = 0.4f * scrollScale * 0.7f;
 constexpr Color faintBackdrop{0, 0, 0, 0.1f};
 constexpr Vec2 labelOffset{4, -60};
 constexpr std::size_t longestFullSizeName = 8;
