@@ -5,6 +5,10 @@
 #include "entities/platforms/Platform.hpp"
 
 // Pickups and people
+#include "entities/pickups/Coin.hpp"
+#include "entities/pickups/FeverItem.hpp"
+#include "entities/pickups/LifeItem.hpp"
+#include "entities/pickups/PotionItem.hpp"
 
 // Enemies
 
@@ -32,6 +36,11 @@ std::unique_ptr<Entity> makeWall(LevelMap& map, const LevelNode& node) {
     return std::make_unique<BaseEntity>(map, kind, node, PhysicFilterData::Platform);
 }
 
+/// Level files may name it, but it has neither a picture nor a body.
+std::unique_ptr<Entity> makeTreasureBox(LevelMap& map, const LevelNode&) {
+    return std::make_unique<Entity>(map, EntityKind::TreasureBox);
+}
+
 constexpr std::pair<std::string_view, Maker> classes[] = {
     // Markers
     {"BkgPoint", make<BkgPoint>},
@@ -44,6 +53,15 @@ constexpr std::pair<std::string_view, Maker> classes[] = {
     {"Platform", make<Platform>},
 
     // Pickups and people
+    {"Coin", make<Coin>},
+    {"BasicItem", make<BasicItem>},
+    {"FeverItem", make<FeverItem>},
+    {"AutoPinwheelItem", make<AutoPinwheelItem>},
+    {"AutoRollingItem", make<AutoRollingItem>},
+    {"AutoSlamItem", make<AutoSlamItem>},
+    {"LifeItem", make<LifeItem>},
+    {"PotionItem", make<PotionItem>},
+    {"TreasureBox", makeTreasureBox},
 
     // Enemies
 

@@ -121,6 +121,10 @@ void LevelMap::activeOtherNpc(const Entity& npc) {
 
 bool LevelMap::onGetQuestItem(Entity& item) {
     tableQuestItem.at(item.name)->receive(item);
+    return isQuestComplete();
+}
+
+bool LevelMap::isQuestComplete() const {
     return std::ranges::all_of(tableQuestItem, [](const auto& entry) { return entry.second->num == 0; });
 }
 

@@ -106,6 +106,7 @@ public:
     void activeOtherNpc(const Entity& npc);
     /// Flies the item into its slot, and says whether every slot is complete.
     bool onGetQuestItem(Entity& item);
+    bool isQuestComplete() const;
     void activeSnow(bool on);
 
     /// The HUD, for the scene to put into its view. Without lives it starts with a fresh set.
