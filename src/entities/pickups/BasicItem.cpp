@@ -12,7 +12,8 @@ constexpr float magnetPull = 1000 * mapScale;
 } // namespace
 
 BasicItem::BasicItem(LevelMap& levelMap, const LevelNode& node, EntityKind kind)
-    : BaseEntity(levelMap, kind, node, PhysicFilterData::Item), sfx(node.extraDatas.text("sfx").value_or("")) {}
+    : BaseEntity(levelMap, kind, node, PhysicFilterData::Item),
+      sfx(node.extraDatas.text("sfx").value_or("")) {}
 
 LevelNode BasicItem::droppedNode(Vec2 place, std::string animation, float pictureScale) {
     return {.positionX = place.x,

@@ -11,7 +11,8 @@ Coin::Coin(LevelMap& levelMap, const LevelNode& node)
       amount(static_cast<int>(node.extraDatas.number("amount").value_or(1))) {}
 
 Coin::Coin(LevelMap& levelMap, Vec2 place, int worth)
-    : BasicItem(levelMap, droppedNode(place, worth == redAmount ? "star3_anim" : "star2_anim"), EntityKind::Coin),
+    : BasicItem(levelMap, droppedNode(place, worth == redAmount ? "star3_anim" : "star2_anim"),
+                EntityKind::Coin),
       amount(worth) {
     sfx = "s15";
     addCircleBody(*this, 20 * mapScale, PhysicFilterData::Item, BodyType::Static);
