@@ -11,6 +11,20 @@
 #include "entities/pickups/PotionItem.hpp"
 
 // Enemies
+#include "entities/enemies/BombEnemy.hpp"
+#include "entities/enemies/DilloEnemy.hpp"
+#include "entities/enemies/DropEnemy.hpp"
+#include "entities/enemies/FlyMonkeyEnemy.hpp"
+#include "entities/enemies/GargoyleEnemy.hpp"
+#include "entities/enemies/HorizontalEnemy.hpp"
+#include "entities/enemies/JumpStraightEnemy.hpp"
+#include "entities/enemies/MummyEnemy.hpp"
+#include "entities/enemies/ScorpionEnemy.hpp"
+#include "entities/enemies/SkeletonEnemy.hpp"
+#include "entities/enemies/SnailEnemy.hpp"
+#include "entities/enemies/SnailEnemy2.hpp"
+#include "entities/enemies/SpikyEnemy.hpp"
+#include "entities/enemies/WildBoarEnemy.hpp"
 
 // Bosses
 
@@ -64,6 +78,20 @@ constexpr std::pair<std::string_view, Maker> classes[] = {
     {"TreasureBox", makeTreasureBox},
 
     // Enemies
+    {"BombEnemy", make<BombEnemy>},
+    {"DilloEnemy", make<DilloEnemy>},
+    {"DropEnemy", make<DropEnemy>},
+    {"FlyMonkeyEnemy", make<FlyMonkeyEnemy>},
+    {"GargoyleEnemy", make<GargoyleEnemy>},
+    {"HorizontalEnemy", make<HorizontalEnemy>},
+    {"JumpStraightEnemy", make<JumpStraightEnemy>},
+    {"MummyEnemy", make<MummyEnemy>},
+    {"ScorpionEnemy", make<ScorpionEnemy>},
+    {"SkeletonEnemy", make<SkeletonEnemy>},
+    {"SnailEnemy", make<SnailEnemy>},
+    {"SnailEnemy2", make<SnailEnemy2>},
+    {"SpikyEnemy", make<SpikyEnemy>},
+    {"WildBoarEnemy", make<WildBoarEnemy>},
 
     // Bosses
 };
