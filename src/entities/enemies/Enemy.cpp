@@ -1,5 +1,7 @@
 #include "entities/enemies/Enemy.hpp"
 
+#include "entities/pickups/Coin.hpp"
+#include "entities/pickups/PotionItem.hpp"
 #include "level/BkgPoint.hpp"
 #include "level/LevelMap.hpp"
 #include "level/LevelPictures.hpp"
@@ -111,7 +113,16 @@ Enemy::Drop Enemy::dropFor(int roll) {
 }
 
 void Enemy::dropItem() {
-    [[maybe_unused]] const Drop drop = dropFor(freshRoll(engine(), 0, 99));
+    const Drop drop = dropFor(freshRoll(engine(), 0, 99));
+    if (drop == Drop::Nothing)
+        return;
+    Entity* item = nullptr;
+    if (drop == Drop::Potion)
+        item = &map.spawn<PotionItem>(position());
+    else
+        item = &map.spawn<Coin>(position(), drop == Drop::BigStar ? Coin::redAmount : Coin::blueAmount);
+    item->alpha = 0;
+    item->transitionTo({.alpha = 1, .time = 500ms});
 }
 
 std::optional<Vec2> Enemy::toHero() const {

@@ -45,6 +45,8 @@ void EntityReader::read(Line& line, Stage::Node& entity) const {
         entity.shapes.push_back({.radius = measure_.value(line.word("the radius"), line)});
     else if (line.accept("body"))
         entity.bodyType = readBodyType(line);
+    else if (line.accept("middle"))
+        entity.middle = measure_.point(line);
     else if (line.accept("backdrop"))
         entity.backdrops.push_back(readBackdrop(line));
     else if (line.accept("name"))

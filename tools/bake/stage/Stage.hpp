@@ -50,6 +50,8 @@ struct Stage {
         std::string bodyType = "Static";
         std::vector<Shape> shapes;
         std::vector<Backdrop> backdrops;
+        /// The point of the prefab that is the entity's position in the game.
+        Vec2 middle;
     };
 
     /// Back to front, as are the nodes within each.

@@ -163,6 +163,7 @@ private:
             reader.read(head, entity);
             for (Line& line : prefab.body)
                 reader.read(line, entity);
+            moveOriginToMiddle(entity);
             stage_.nodes.push_back(std::move(entity));
         } else {
             head.expectEnd();
@@ -170,6 +171,15 @@ private:
                 readLine(line, frame);
         }
         return frame.measure;
+    }
+
+    static void moveOriginToMiddle(Stage::Node& entity) {
+        entity.placement = entity.placement * Placement{.position = entity.middle};
+        for (Stage::Sprite& part : entity.sprites)
+            part.placement.position = part.placement.position - entity.middle;
+        for (Stage::Shape& shape : entity.shapes)
+            for (Vec2& corner : shape.corners)
+                corner = corner - entity.middle;
     }
 
     static Stage::Node nodeIn(const Frame& frame) {
