@@ -68,6 +68,8 @@ struct Rect {
     constexpr bool intersects(const Rect& other) const {
         return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
     }
+    constexpr Rect moved(Vec2 by) const { return {left + by.x, top + by.y, right + by.x, bottom + by.y}; }
+    constexpr Rect grown(float by) const { return {left - by, top - by, right + by, bottom + by}; }
     constexpr Rect united(const Rect& other) const {
         return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
                 std::max(bottom, other.bottom)};

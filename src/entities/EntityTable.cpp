@@ -2,7 +2,27 @@
 
 #include "level/BkgPoint.hpp"
 
-#include "entities/platforms/Platform.hpp"
+#include "entities/markers/CameraControl.hpp"
+#include "entities/markers/CheckPoint.hpp"
+#include "entities/markers/MiniPortal.hpp"
+#include "entities/markers/Portal.hpp"
+#include "entities/markers/SpecialSprite.hpp"
+#include "entities/markers/TutorialSign.hpp"
+#include "entities/platforms/ControlCirclePlatform.hpp"
+#include "entities/platforms/ControlPlatform.hpp"
+#include "entities/platforms/FallingObject.hpp"
+#include "entities/platforms/JumpPlatform.hpp"
+#include "entities/platforms/MoveCirclePlatform.hpp"
+#include "entities/platforms/PitcherPlantPlatform.hpp"
+#include "entities/platforms/PlatformAutoMove.hpp"
+#include "entities/platforms/PlatformMove.hpp"
+#include "entities/platforms/PlatformWeak.hpp"
+#include "entities/platforms/PlatformX.hpp"
+#include "entities/platforms/PlatformY.hpp"
+#include "entities/platforms/QuicksandPlatform.hpp"
+#include "entities/platforms/RottedWoodPlatform.hpp"
+#include "entities/platforms/SpearPlatform.hpp"
+#include "entities/platforms/Water.hpp"
 
 // Pickups and people
 #include "entities/pickups/Coin.hpp"
@@ -60,11 +80,35 @@ constexpr std::pair<std::string_view, Maker> classes[] = {
     {"BkgPoint", make<BkgPoint>},
     {"SpawnPoint", makeMarker<EntityKind::SpawnPoint>},
     {"MiniSpawnPoint", makeMarker<EntityKind::MiniSpawnPoint>},
+    {"CameraControl", make<CameraControl>},
+    {"CheckPoint", make<CheckPoint>},
+    {"MiniPortal", make<MiniPortal>},
+    {"Portal", make<Portal>},
+    {"SpecialSprite", make<SpecialSprite>},
+    {"TutorialSign", make<TutorialSign>},
+    {"CameraControlPhysic", make<CameraControlPhysic>},
+    {"ActionSprite", make<SpecialSprite>},
+    {"AnimSprite", make<SpecialSprite>},
     {"Wall", makeWall<EntityKind::Wall>},
     {"ReflectWall", makeWall<EntityKind::ReflectWall>},
 
     // Platforms
     {"Platform", make<Platform>},
+    {"ControlCirclePlatform", make<ControlCirclePlatform>},
+    {"ControlPlatform", make<ControlPlatform>},
+    {"FallingObject", make<FallingObject>},
+    {"JumpPlatform", make<JumpPlatform>},
+    {"MoveCirclePlatform", make<MoveCirclePlatform>},
+    {"PitcherPlantPlatform", make<PitcherPlantPlatform>},
+    {"PlatformAutoMove", make<PlatformAutoMove>},
+    {"PlatformMove", make<PlatformMove>},
+    {"PlatformWeak", make<PlatformWeak>},
+    {"PlatformX", make<PlatformX>},
+    {"PlatformY", make<PlatformY>},
+    {"QuicksandPlatform", make<QuicksandPlatform>},
+    {"RottedWoodPlatform", make<RottedWoodPlatform>},
+    {"SpearPlatform", make<SpearPlatform>},
+    {"Water", make<Water>},
 
     // Pickups and people
     {"Coin", make<Coin>},

@@ -22,6 +22,10 @@ FrameTimer Entity::addTimer(Millis delay, Callback callback, int loop) const {
     return map.loop.addTimer(*this, delay, std::move(callback), loop);
 }
 
+Task Entity::tremble(int steps, Millis stepTime) {
+    return game.toolkit.effect.shake(*this, steps, stepTime, 1, 3);
+}
+
 void Entity::playSound(std::string_view soundName) const {
     game.sounds.playSound(soundName);
 }

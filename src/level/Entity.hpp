@@ -109,6 +109,9 @@ public:
     /// A frame timer to `co_await`.
     [[nodiscard]] FrameTimer waitInWorld(Millis delay) const { return addTimer(delay, {}); }
 
+    /// A slight shake that warns of a move to come.
+    Task tremble(int steps, Millis stepTime);
+
     void playSound(std::string_view soundName) const;
 };
 

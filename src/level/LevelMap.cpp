@@ -21,6 +21,7 @@ LevelMap::LevelMap(Game& theGame, LevelHost& levelHost)
     insert(*particleGroup_);
     insert(*emitterGroup_);
     activeSnow(game.userData.getData().setting.activeSnow);
+    game.snowSwitched.connect(*this, [this](bool isOn) { activeSnow(isOn); });
     engine().input.key.connect(*this, [this](const KeyEvent& key) {
         fakeAccelerometer(key);
         return false;

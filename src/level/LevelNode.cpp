@@ -41,6 +41,11 @@ std::optional<float> LevelData::number(std::string_view key) const {
     return has(key) ? std::optional(requireNumber(key)) : std::nullopt;
 }
 
+std::optional<Millis> LevelData::seconds(std::string_view key) const {
+    // To the millisecond, since 0.1 as a float is a little over and would cost a frame.
+    return has(key) ? std::optional(Millis{std::round(requireNumber(key) * 1000.0)}) : std::nullopt;
+}
+
 std::string LevelData::requireText(std::string_view key) const {
     if (auto value = text(key))
         return *value;

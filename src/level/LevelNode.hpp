@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Geometry.hpp"
+#include "engine/Time.hpp"
 
 #include <map>
 #include <optional>
@@ -35,6 +36,8 @@ public:
 
     std::optional<std::string> text(std::string_view key) const;
     std::optional<float> number(std::string_view key) const;
+    /// A time that the file gives in seconds.
+    std::optional<Millis> seconds(std::string_view key) const;
     std::string requireText(std::string_view key) const;
     float requireNumber(std::string_view key) const;
 

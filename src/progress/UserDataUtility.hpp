@@ -21,6 +21,7 @@ public:
 
     /// False on a first start, until the record is loaded.
     bool hasSaveFile() const;
+    bool isLoaded() const { return data_.has_value(); }
 
     /// Starts from the defaults.
     UserData& initData();

@@ -1,0 +1,220 @@
+#include "playtest/pilot/Pilot.hpp"
+
+#include "level/LifeBar.hpp"
+#include "level/hero/Player.hpp"
+#include "playtest/pilot/Goals.hpp"
+#include "playtest/pilot/Screens.hpp"
+#include "scenes/ControlButtons.hpp"
+#include "scenes/LevelScene.hpp"
+
+namespace kipzo {
+
+using namespace pilot;
+
+namespace {
+
+constexpr TouchId pinwheelFinger = 1;
+constexpr int framesBetweenLooks = 4;
+constexpr int framesBetweenTaps = 20;
+constexpr float sight = 1300;
+
+std::size_t placeInJourney(const MapRecord& stage) {
+    const auto stages = allStages();
+    return std::ranges::find(stages, stage) - stages.begin();
+}
+
+} // namespace
+
+bool Pilot::autoplay(Millis limit) {
+    const UserData& record = playtest_.game.userData.getData();
+    const MapRecord stage = record.currentMap;
+    // A game over changes the map too, but only to an earlier stage of the area, from which the pilot works
+    // its way back. And the record moves on before the level has gone, when there may still be popups to
+    // answer.
+    const auto hasGoneOn = [&] {
+        const bool isSetBack = record.currentMap.name == stage.name &&
+                               placeInJourney(record.currentMap) <= placeInJourney(stage);
+        return !playtest_.levelScene() || (!isSetBack && !playtest_.map());
+    };
+    const Millis end = playtest_.engine.now() + limit;
+    while (!hasGoneOn() && playtest_.engine.now() < end) {
+        playFrame();
+        playtest_.step();
+    }
+    holdPinwheel(false);
+    playtest_.tilt = 0;
+    return hasGoneOn();
+}
+
+void Pilot::playFrame() {
+    ++frame_;
+    LevelMap* map = playtest_.map();
+    if (map && map != map_.get())
+        beginLevel(*map);
+    Player* hero = playtest_.hero();
+    noteHero(hero);
+
+    if (hero && map->isRunning() && !hero->isDisabled && playtest_.game.toolkit.showPopup.empty()) {
+        steer(*map, *hero);
+        return;
+    }
+    holdPinwheel(false);
+    playtest_.tilt = 0;
+    choice_ = {};
+    if (frame_ % framesBetweenTaps == 0)
+        answerScreen(playtest_);
+}
+
+void Pilot::beginLevel(LevelMap& map) {
+    map_ = map;
+    chart_.reset();
+    goal_.reset();
+    hints_ = hintsOf(map);
+    nextHint_ = hintAtSpawn_ = 0;
+    lastSeen_.reset();
+}
+
+void Pilot::noteHero(Player* hero) {
+    if (hero) {
+        lastSeen_ = hero->position();
+    } else if (lastSeen_ && map_) {
+        deaths_.push_back(*std::exchange(lastSeen_, std::nullopt));
+        nextHint_ = hintAtSpawn_;
+    }
+    if (hero && hero != hero_.get()) {
+        hero_ = hero;
+        record_ = unreachable;
+        dawdlesUntil_ = playtest_.engine.now() + 1500ms * (deaths_.size() % 5 + (deaths_.empty() ? 0 : 1));
+    }
+}
+
+void Pilot::steer(LevelMap& map, Player& hero) {
+    if (std::exchange(spawnPoint_, map.spawnPoint.position) != map.spawnPoint.position)
+        hintAtSpawn_ = nextHint_;
+    if (nextHint_ < hints_.size() && hero.body() && hero.body()->bounds().intersects(hints_[nextHint_].box))
+        ++nextHint_;
+
+    windUpFrames_ = hero.isJumping ? windUpFrames_ + 1 : 0;
+    const Flyer flyer = flyerOf(hero);
+    if (windUpFrames_ == 1 || frame_ % framesBetweenLooks == 0 || choice_.cost == unreachable)
+        think(map, flyer, windUpFrames_ == 1);
+
+    Plan& plan = choice_.plan;
+    if (goal_ && (goal_->entity ? goal_->entity->isDisabled
+                                : hero.body() && hero.body()->bounds().intersects(goal_->box)))
+        plan.viaFrames = 0;
+    const float followedX =
+        plan.follows && plan.follows->body() ? plan.follows->body()->bounds().center().x : 0;
+    playtest_.tilt = -plan.speedAt(hero.x, 0, followedX) / Player::vxMax / 4;
+    holdPinwheel(flyer.isGliding ? plan.glideFrames > 0 : plan.wantsGlide(flyer));
+    plan.viaFrames = std::max(plan.viaFrames - 1, 0);
+    glideLeft_ = flyer.glideLeft - (flyer.isGliding ? 1 : 0);
+    if (flyer.isGliding)
+        plan.glideFrames = std::max(plan.glideFrames - 1, 0);
+}
+
+void Pilot::think(LevelMap& map, const Flyer& flyer, bool isTakingOff) {
+    const World whole = lookout_.survey(map);
+    if (!chart_)
+        chart_.emplace(whole, canGlide());
+    if (isTakingOff || distances_.size() != chart_->spots().size())
+        chooseGoal(map, whole, flyer.position);
+    if (goal_ && goal_->entity)
+        static_cast<Mover&>(*goal_) = lookout_.track(*goal_->entity);
+
+    const World world = whole.between(flyer.position.x - sight, flyer.position.x + sight);
+    const Planner planner{*chart_, distances_, world, goal_ ? &*goal_ : nullptr, flyer, caution()};
+    const float expected = choice_.cost;
+    if (isTakingOff || expected == unreachable) {
+        choice_ = planner.improve({});
+        return;
+    }
+    // A plan is kept for as long as it is as good as it looked.
+    choice_.cost = planner.costOf(choice_.plan);
+    if (choice_.cost > expected + 0.3f)
+        choice_ = planner.improve(choice_);
+}
+
+void Pilot::chooseGoal(LevelMap& map, const World& world, Vec2 position) {
+    const Millis now = playtest_.engine.now();
+    auto ranks = goalsOf(map, lookout_);
+    if (nextHint_ < hints_.size())
+        ranks.insert(ranks.begin(), {hints_[nextHint_]});
+    const auto here = chart_->spotUnder(position);
+    const std::optional<Goal> former = std::exchange(goal_, std::nullopt);
+    distances_.assign(chart_->spots().size(), unreachable);
+    if (!here || now < dawdlesUntil_)
+        return;
+
+    float least = unreachable;
+    for (auto rank = ranks.begin(); rank != ranks.end() && !goal_; ++rank) {
+        for (const Goal& goal : *rank) {
+            auto distances = chart_->distancesTo(goal, world);
+            if (distances[*here] < least) {
+                least = distances[*here];
+                goal_ = goal;
+                distances_ = std::move(distances);
+            }
+        }
+    }
+    const bool isNewGoal = goal_ && (!former || former->entity != goal_->entity ||
+                                     (!goal_->entity && former->box != goal_->box));
+    if (isNewGoal || least < record_ - 0.2f) {
+        record_ = least;
+        recordTime_ = now;
+    }
+}
+
+Flyer Pilot::flyerOf(const Player& hero) const {
+    Flyer flyer{.position = hero.position(),
+                .vx = hero.vx,
+                .vy = hero.isJumping ? 0 : hero.vy,
+                .ay = hero.ay,
+                .vyMax = hero.currentVyMax,
+                .windUp = hero.isJumping ? std::max(10 - windUpFrames_, 1) : 0,
+                .canSteer = !hero.isDisableControl,
+                .isGliding = hero.inPinwheelUsing,
+                .buttonFrames = buttonFrames_};
+    if (canGlide()) {
+        // The bar drains slowly at first, so in a glide what is left is counted, not read from the gauge.
+        const float mana = playtest_.levelScene()->groupControlButtons->manabar.currentMana();
+        flyer.glideLeft = flyer.isGliding ? glideLeft_ : static_cast<int>(mana / 100 * fullGlide);
+    }
+    return flyer;
+}
+
+float Pilot::caution() const {
+    const float patience = toSeconds(playtest_.engine.now() - recordTime_) / 12;
+    const float frailty = map_->lifeBar->currentLife() <= 40 ? 3 : 1;
+    return goal_ ? frailty / (1 + patience * patience) : frailty;
+}
+
+bool Pilot::canGlide() const {
+    const Ref<ControlButtons>& controls = playtest_.levelScene()->groupControlButtons;
+    return controls && controls->pinwheelButton.isVisible;
+}
+
+void Pilot::holdPinwheel(bool isHeld) {
+    buttonFrames_ = isHeld ? buttonFrames_ + 1 : 0;
+    if (isHeld == isHoldingPinwheel_)
+        return;
+    isHoldingPinwheel_ = isHeld;
+    if (isHeld)
+        pinwheelPlace_ = playtest_.levelScene()->groupControlButtons->pinwheelButton.localToContent();
+    playtest_.touch(isHeld ? TouchPhase::Began : TouchPhase::Ended, pinwheelPlace_, pinwheelFinger);
+}
+
+std::string Pilot::report() const {
+    const auto place = [](Vec2 point) { return fmt::format("({:.0f}, {:.0f})", point.x, point.y); };
+    std::string text = fmt::format("In {} the hero is at {}, ", playtest_.game.userData.getCurrentMap(),
+                                   lastSeen_ ? place(*lastSeen_) : "no place");
+    text += goal_ ? "heading for " + place(goal_->box.center()) : "with no goal that it can reach";
+    if (chart_ && lastSeen_)
+        if (const auto here = chart_->spotUnder(*lastSeen_); here && !goal_)
+            text += "; its bounces lead as far right as " + place(chart_->furthestFrom(*here));
+    for (std::size_t i = 0; i < deaths_.size(); ++i)
+        text += (i == 0 ? ". It died at " : ", ") + place(deaths_[i]);
+    return text + ".";
+}
+
+} // namespace kipzo

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "playtest/Playtest.hpp"
+#include "playtest/pilot/Planner.hpp"
+
+namespace kipzo {
+
+/// Plays a stage with what a player has: tilt, the hold buttons, and taps on dialogs and popups. It reads the
+/// world to steer and changes nothing in it. It may die, and replay after a game over.
+class Pilot {
+public:
+    explicit Pilot(Playtest& playtest) : playtest_(playtest) {}
+
+    /// Plays until the game has gone on from the current stage. False when the time runs out first.
+    bool autoplay(Millis limit);
+
+    /// Where the hero died, each time.
+    const std::vector<Vec2>& deaths() const { return deaths_; }
+    /// Where the hero is, what it is heading for and where it has died, for a stage that it cannot finish.
+    std::string report() const;
+
+private:
+    void playFrame();
+    void beginLevel(LevelMap& map);
+    void noteHero(Player* hero);
+    void steer(LevelMap& map, Player& hero);
+    void think(LevelMap& map, const pilot::Flyer& flyer, bool isTakingOff);
+    void chooseGoal(LevelMap& map, const pilot::World& world, Vec2 position);
+    pilot::Flyer flyerOf(const Player& hero) const;
+    float caution() const;
+    bool canGlide() const;
+    void holdPinwheel(bool isHeld);
+
+    Playtest& playtest_;
+    Ref<LevelMap> map_;
+    Ref<Player> hero_;
+    pilot::Lookout lookout_;
+    std::optional<pilot::Chart> chart_;
+    pilot::Chart::Distances distances_;
+    std::optional<pilot::Goal> goal_;
+    std::vector<pilot::Goal> hints_;
+    std::size_t nextHint_ = 0;
+    /// The hint that was next when the spawn point last moved.
+    std::size_t hintAtSpawn_ = 0;
+    Vec2 spawnPoint_;
+
+    pilot::Planner::Choice choice_;
+    int frame_ = 0;
+    int windUpFrames_ = 0;
+    bool isHoldingPinwheel_ = false;
+    Vec2 pinwheelPlace_;
+    int buttonFrames_ = 0;
+    int glideLeft_ = 0;
+    /// The least distance to the goal so far, and since when: a pilot that gets nowhere grows reckless.
+    float record_ = pilot::unreachable;
+    Millis recordTime_{};
+    /// After a death it dawdles a little, so that the same thing does not happen again.
+    Millis dawdlesUntil_{};
+    std::optional<Vec2> lastSeen_;
+    std::vector<Vec2> deaths_;
+};
+
+} // namespace kipzo

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "level/LevelMap.hpp"
+
+#include <unordered_map>
+
+namespace kipzo::pilot {
+
+/// A box, and a guess at where it is going.
+struct Mover {
+    Ref<Entity> entity;
+    Rect box;
+    Vec2 velocity;
+    float fallRate = 0;
+    /// How far from its present place it can get.
+    Rect leeway{-1e5f, -1e5f, 1e5f, 1e5f};
+    /// Of one that circles: where it is, seen from its centre, and radians a second.
+    Vec2 arm;
+    float turnRate = 0;
+
+    Rect boxIn(float seconds) const;
+};
+
+struct Surface : Mover {
+    enum class Kind { Firm, Mushroom, Quicksand, Pitcher };
+
+    Kind kind = Kind::Firm;
+    /// Until then it lets the hero through.
+    float solidIn = 0;
+    /// Every box that a travelling platform passes through, its resting one first; empty for one that stays
+    /// put.
+    std::vector<Rect> stations;
+    /// It rests until a switch is pressed.
+    bool isParked = false;
+    /// Of a mushroom: the side that it throws to.
+    float facing = 1;
+};
+
+struct Hazard : Mover {
+    /// Health; water takes it all.
+    int damage = 0;
+    bool canBeStomped = false;
+};
+
+/// What a player can see of a level at one moment.
+struct World {
+    std::vector<Surface> surfaces;
+    std::vector<Hazard> hazards;
+    std::vector<Mover> walls;
+    /// A hero below this is lost.
+    float bottom = 0;
+
+    /// The part that matters to a hero between two x.
+    World between(float left, float right) const;
+};
+
+/// Looks at a level again and again, and so learns how things move.
+class Lookout {
+public:
+    World survey(const LevelMap& map);
+    /// As of the last survey.
+    Mover track(Entity& entity) const;
+
+private:
+    struct Trail {
+        Vec2 position;
+        Vec2 velocity;
+        float fallRate = 0;
+    };
+
+    void follow(const Entity& entity, float elapsed);
+    Surface surfaceOf(Entity& platform, const LevelMap& map) const;
+
+    std::unordered_map<const Entity*, Trail> trails_;
+    std::unordered_map<const Entity*, Trail> olderTrails_;
+    Millis lastSurvey_{};
+};
+
+} // namespace kipzo::pilot
