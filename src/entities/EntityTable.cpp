@@ -29,6 +29,9 @@
 #include "entities/pickups/FeverItem.hpp"
 #include "entities/pickups/LifeItem.hpp"
 #include "entities/pickups/PotionItem.hpp"
+#include "entities/pickups/QuestItem.hpp"
+#include "entities/quests/NPC.hpp"
+#include "entities/quests/NpcBoss.hpp"
 
 // Enemies
 #include "entities/enemies/BombEnemy.hpp"
@@ -120,6 +123,9 @@ constexpr std::pair<std::string_view, Maker> classes[] = {
     {"LifeItem", make<LifeItem>},
     {"PotionItem", make<PotionItem>},
     {"TreasureBox", makeTreasureBox},
+    {"QuestItem", make<QuestItem>},
+    {"Npc", make<NPC>},
+    {"NpcBoss", make<NpcBoss>},
 
     // Enemies
     {"BombEnemy", make<BombEnemy>},
