@@ -29,6 +29,14 @@ void copyIfChanged(const Path& from, const Path& to) {
 
 } // namespace
 
+Path defaultCache() {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"))
+        return Path(cache) / "kipzo-bake";
+    if (const char* home = std::getenv("HOME"))
+        return Path(home) / ".cache/kipzo-bake";
+    return std::filesystem::temp_directory_path() / "kipzo-bake";
+}
+
 Bakery::Bakery(Folders folders) : folders_(std::move(folders)) {
     if (!is_directory(folders_.content))
         throw Error(folders_.content.string() + " is not a folder");

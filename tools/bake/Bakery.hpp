@@ -23,6 +23,9 @@ struct Job {
 /// What a job writes into this subfolder is for later steps, and does not become a resource.
 inline constexpr std::string_view intermediates = "intermediates";
 
+/// Outside the build folder, so that all presets and checkouts share the slow work.
+Path defaultCache();
+
 /// What the steps of a bake share: it runs their jobs, gathers their faults and fills the resource folder.
 class Bakery {
 public:

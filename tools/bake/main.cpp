@@ -9,15 +9,6 @@ namespace {
 
 using namespace kipzo::bake;
 
-/// Outside the build folder, so that all presets and checkouts share the slow work.
-Path defaultCache() {
-    if (const char* cache = std::getenv("XDG_CACHE_HOME"))
-        return Path(cache) / "kipzo-bake";
-    if (const char* home = std::getenv("HOME"))
-        return Path(home) / ".cache/kipzo-bake";
-    return KIPZO_BAKE_DIR ".cache";
-}
-
 Bitmap preview(Bakery& bakery, const Path& subject, const PreviewOptions& options) {
     const Art art = bakeArt(bakery);
     if (subject.extension() == ".svg")

@@ -81,6 +81,11 @@ void Playtest::passStartUp() {
 }
 
 bool Playtest::enterMap(std::string_view mapKey) {
+    beginMap(mapKey);
+    return runUntilHeroAppears();
+}
+
+void Playtest::beginMap(std::string_view mapKey) {
     passStartUp();
     // The first stage is reached as the journey reaches it. A later one comes from the stage before it in
     // this run, so that the travel unloads that stage's atlases.
@@ -89,7 +94,6 @@ bool Playtest::enterMap(std::string_view mapKey) {
     if (UserData& record = game.userData.getData(); isFirstStage)
         record.preMap = stageBefore(record.currentMap);
     engine.scenes.gotoScene(sceneOfMap(mapKey));
-    return runUntilHeroAppears();
 }
 
 bool Playtest::runUntilHeroAppears() {

@@ -29,6 +29,8 @@ public:
     /// Makes the key the current map, enters its scene, and runs until the hero has appeared. False when the
     /// build has failed instead.
     bool enterMap(std::string_view mapKey);
+    /// The two halves of that.
+    void beginMap(std::string_view mapKey);
     bool runUntilHeroAppears();
 
     /// One line of JSON. Its sounds, analytics and alerts are those since the last call.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "level/LifeBar.hpp"
+#include "level/hero/Player.hpp"
+#include "playtest/Playtest.hpp"
+
+namespace kipzo {
+
+/// The level file of a stage written as in content/stages, with the game's own prefabs. The backdrop stands
+/// at 0 0 and the hero spawns at 400 -330, unless the stage has a "spawn" of its own.
+std::string compileStage(std::string_view stage);
+
+/// The real game, playing a small stage that the test brings along:
+///
+///     TestLevel level("meadow -400..2000 -110\n snail 0 0 name snail");
+///     level.dropHero({800, -400});
+///     level.run(1s);
+class TestLevel : public Playtest {
+public:
+    struct Setup {
+        /// The stage that it stands in for, which decides the scene and the controls.
+        std::string mapKey = "Valley 3";
+        std::vector<SkillKind> skills;
+        Options options;
+    };
+
+    /// Runs until the hero has appeared, and forgets the sounds and analytics up to there. The pictures of
+    /// all three regions are loaded. Throws when the build fails.
+    explicit TestLevel(std::string_view stage) : TestLevel(stage, Setup{}) {}
+    TestLevel(std::string_view stage, const Setup& setup);
+
+    /// All three throw when there is none.
+    Player& player() const { return *map()->player; }
+    LifeBar& hud() const { return *map()->lifeBar; }
+    template <class T = Entity>
+    T& named(std::string_view name) const {
+        return map()->require<T>(name);
+    }
+
+    int health() const { return hud().currentLife(); }
+    bool heard(std::string_view sound) const { return std::ranges::count(sounds, sound) > 0; }
+
+    /// Lets the hero fall from that point, with the camera on it.
+    void dropHero(Vec2 place);
+};
+
+} // namespace kipzo
