@@ -124,8 +124,8 @@ void HelpPopup::start() {
 }
 
 void HelpPopup::demonstrate() {
-    Page& page = pages_[currentPage_];
-    const std::span<const Step> steps = lessons[currentPage_].steps;
+    Page& page = pages_[currentIndexState_];
+    const std::span<const Step> steps = lessons[currentIndexState_].steps;
     const Step& step = steps[page.currentIndex];
     page.demonstration->play(stateName(page.currentIndex), step.noLoop);
 
@@ -142,14 +142,14 @@ void HelpPopup::demonstrate() {
 Task HelpPopup::showNextTut() {
     toolkit().setDisableTouch(true, "next help page");
     timerImage_.cancel();
-    pages_[currentPage_].text->cancelTransitions();
-    Effect::fade(*pages_[currentPage_].text, 0, fadeTime);
+    pages_[currentIndexState_].text->cancelTransitions();
+    Effect::fade(*pages_[currentIndexState_].text, 0, fadeTime);
     co_await Effect::fade(mainImage, 0, fadeTime);
 
-    currentPage_ = (currentPage_ + 1) % pages_.size();
-    mainImage.setDisplayState(lessons[currentPage_].name);
+    currentIndexState_ = (currentIndexState_ + 1) % pages_.size();
+    mainImage.setDisplayState(lessons[currentIndexState_].name);
     demonstrate();
-    Effect::fade(*pages_[currentPage_].text, 1, 2 * fadeTime);
+    Effect::fade(*pages_[currentIndexState_].text, 1, 2 * fadeTime);
     co_await Effect::fade(mainImage, 1, fadeTime);
     toolkit().setDisableTouch(false, "next help page");
 }

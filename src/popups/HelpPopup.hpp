@@ -36,7 +36,7 @@ private:
     void demonstrate();
 
     std::vector<Page> pages_;
-    std::size_t currentPage_ = 0;
+    std::size_t currentIndexState_ = 0;
     Ref<SpineStates> bunnyAnim_;
     Timer timerImage_;
 };

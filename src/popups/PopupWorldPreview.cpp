@@ -65,14 +65,14 @@ void PopupWorldPreview::createLabels(const std::string& areaName) {
 }
 
 void PopupWorldPreview::show(Callback onDone, bool) {
-    Popup::show(inTurn([this] { tellTheWay(); }, onDone), true);
+    Popup::show(inTurn([this] { unroll(); }, onDone), true);
 }
 
 void PopupWorldPreview::hide(Callback onDone, bool) {
     moveRollers(closedOffset_).then([this, onDone] { Popup::hide(removingAfter(*this, onDone), true); });
 }
 
-Task PopupWorldPreview::tellTheWay() {
+Task PopupWorldPreview::unroll() {
     co_await moveRollers(openOffset_);
     for (DisplayObject* label : tableLabels_) {
         if (label != tableLabels_.front())
@@ -80,6 +80,10 @@ Task PopupWorldPreview::tellTheWay() {
         label->isVisible = true;
         toolkit().effect.zoomInAppear(*label, 500ms);
     }
+    moveAnim();
+}
+
+Task PopupWorldPreview::moveAnim() {
     const Task walk = walkAlong(*anim_, pathDots_, 250ms);
     co_await walk;
     co_await wait(350ms);

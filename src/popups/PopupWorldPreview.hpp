@@ -25,7 +25,8 @@ private:
     void createLabels(const std::string& areaName);
     Task moveRollers(float offset);
     void placeRollers(float offset);
-    Task tellTheWay();
+    Task unroll();
+    Task moveAnim();
 
     Game& game_;
     Group& scroll_;

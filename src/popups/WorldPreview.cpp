@@ -70,7 +70,7 @@ WorldPreview::Travel WorldPreview::createPath(const MapRecord& pre, const MapRec
         zoomInRegion(requireRegion(pre.name), false);
     } else {
         zoomInRegion(requireRegion(cur.name), false);
-        showPathUpTo(travel_ == Travel::Reveal ? pre.name : cur.name);
+        checkPathIconsAndDots(travel_ == Travel::Reveal ? pre.name : cur.name);
     }
     return *travel_;
 }
@@ -115,7 +115,7 @@ Task WorldPreview::createMark(MapRecord map) {
     co_await wait(500ms);
     co_await zoomInRegion(requireRegion(map.name));
     game_.toolkit.setDisableTouch(false, "create mark done WP");
-    showPathUpTo(map.name);
+    checkPathIconsAndDots(map.name);
 }
 
 Vec2 WorldPreview::holderOf(std::string_view areaName) const {
@@ -160,7 +160,7 @@ DisplayObject& WorldPreview::fogOf(Region region) const {
     return gui.get(fmt::format("cloud{}", regionName(region)));
 }
 
-void WorldPreview::showPathUpTo(std::string_view areaName) {
+void WorldPreview::checkPathIconsAndDots(std::string_view areaName) {
     const Area* last = findArea(areaName);
     const Region region = requireRegion(areaName);
     pathGui.show();
@@ -177,7 +177,7 @@ Task WorldPreview::flyIn() {
     const Vec2 goal = holderOf(to_.name);
     co_await anim->transitionTo({.x = goal.x, .y = goal.y, .time = 2500ms});
     co_await zoomInRegion(Region::Valley);
-    showPathUpTo(to_.name);
+    checkPathIconsAndDots(to_.name);
     co_await land();
 }
 
@@ -237,7 +237,7 @@ Task WorldPreview::effectUnlock() {
     co_await zoomInRegion(region);
     label->alpha = 1;
     game_.toolkit.effect.elasticZoom(*label, springStep);
-    showPathUpTo(to_.name);
+    checkPathIconsAndDots(to_.name);
     co_await wait(landingTime);
     co_await land();
 }

@@ -59,7 +59,7 @@ private:
     bool checkCloud(std::string_view from, std::string_view to);
     DisplayObject& fogOf(Region region) const;
     /// Shows the paths, and of this area's region only what leads up to the area.
-    void showPathUpTo(std::string_view areaName);
+    void checkPathIconsAndDots(std::string_view areaName);
 
     Task flyIn();
     Task reveal();
