@@ -20,6 +20,10 @@ LevelMap::LevelMap(Game& theGame, LevelHost& levelHost)
       emitterGroup_(game.effects.emitters.createNewEffect()) {
     insert(*particleGroup_);
     insert(*emitterGroup_);
+    // Just above the world, so that snow which a pause has frozen does not lie on the popups.
+    game.effects.particles.globalEffect->toBack();
+    game.getLayer(1).toBack();
+    game.getLayer(2).toBack();
     activeSnow(game.userData.getData().setting.activeSnow);
     game.snowSwitched.connect(*this, [this](bool isOn) { activeSnow(isOn); });
     engine().input.key.connect(*this, [this](const KeyEvent& key) {
