@@ -10,7 +10,8 @@ TutorialSign::TutorialSign(LevelMap& levelMap, const LevelNode& node)
     : Entity(levelMap, EntityKind::TutorialSign, node), type_(node.extraDatas.text("type").value_or("")) {}
 
 void TutorialSign::update(float, Millis) {
-    if (isActive_ || !map.player || std::abs(map.player->x - x) >= 50)
+    // A sign at the spawn point waits until there is a hero to look at.
+    if (isActive_ || !map.player || !map.player->isVisible || std::abs(map.player->x - x) >= 50)
         return;
     isActive_ = true;
     teach();

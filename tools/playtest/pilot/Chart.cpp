@@ -159,6 +159,10 @@ Chart::Distances Chart::distancesTo(const Goal& goal, const World& world) const 
             for (const Link& bounce : linksTo_[spot])
                 offer(bounce.from, seconds + bounce.seconds);
     }
+    // A parked platform may be mistaken for being at a neighbouring station.
+    for (std::size_t spot = 1; spot < spots_.size(); ++spot)
+        if (!isUsable[spot] && spots_[spot].platform && spots_[spot].platform == spots_[spot - 1].platform)
+            distances[spot] = distances[spot - 1];
     return distances;
 }
 
