@@ -28,11 +28,6 @@ int freshRoll(Engine& engine, int low, int high) {
 
 } // namespace
 
-std::optional<Millis> secondsIn(const LevelNode& node, std::string_view key) {
-    const auto seconds = node.extraDatas.number(key);
-    return seconds ? std::optional(fromSeconds(*seconds)) : std::nullopt;
-}
-
 bool isFarBelowLevel(const Entity& entity) {
     const float groundY = entity.map.bkgPoint ? entity.map.bkgPoint->y : 0;
     return entity.y > std::max(entity.initY, groundY) + farBelow;
@@ -144,7 +139,7 @@ void Enemy::addExtraState(const LevelNode& node, std::string_view stateName) {
 }
 
 Task Enemy::startDelayed(const LevelNode& node) {
-    const auto timeDelay = secondsIn(node, "timeDelay");
+    const auto timeDelay = node.extraDatas.seconds("timeDelay");
     if (!timeDelay)
         co_return;
     isDisabled = true;

@@ -14,9 +14,6 @@ struct DeathOptions {
     bool silent = false;
 };
 
-/// A time that level data gives in seconds.
-std::optional<Millis> secondsIn(const LevelNode& node, std::string_view key);
-
 /// So far under both its home and the level's ground that it can never be seen again.
 bool isFarBelowLevel(const Entity& entity);
 

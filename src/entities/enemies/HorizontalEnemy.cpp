@@ -15,8 +15,9 @@ float patrolValue(const LevelNode& node, std::string_view key, float fallback) {
 
 HorizontalEnemy::HorizontalEnemy(LevelMap& levelMap, const LevelNode& node)
     : Enemy(levelMap, node), vxMax(patrolValue(node, "velocity", 100)),
-      moveRange(patrolValue(node, "moveRange", 125)), timeAction(secondsIn(node, "timeAction").value_or(1s)),
-      timeAttack(secondsIn(node, "timeAttack").value_or(500ms)) {
+      moveRange(patrolValue(node, "moveRange", 125)),
+      timeAction(node.extraDatas.seconds("timeAction").value_or(1s)),
+      timeAttack(node.extraDatas.seconds("timeAttack").value_or(500ms)) {
     dam = 30;
     vx = vxMax;
     // The wave's pace comes from the range, so there is none without one.

@@ -6,7 +6,7 @@ SnailEnemy::SnailEnemy(LevelMap& levelMap, const LevelNode& node)
     : HorizontalEnemy(levelMap, node), canRespawn_(node.extraDatas.has("canRespawn")) {
     soundDeath = node.extraDatas.text("soundDeath").value_or("md1");
     soundRespawn = node.extraDatas.text("soundRespawn").value_or("mr1");
-    timeDie = secondsIn(node, "timeDie").value_or(1s);
+    timeDie = node.extraDatas.seconds("timeDie").value_or(1s);
 }
 
 void SnailEnemy::update(float dt, Millis time) {

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "entities/enemies/Enemy.hpp"
+#include "support/TestLevel.hpp"
+
+namespace kipzo {
+
+/// One enemy on a long meadow, out of the hero's reach until a test brings the two together.
+class EnemyArena : public TestLevel {
+public:
+    static constexpr float groundY = -110;
+    static constexpr float homeX = 2400;
+
+    /// `data` is the rest of the placement; `height` lifts it off the ground.
+    explicit EnemyArena(std::string_view prefab, std::string_view data = "", float height = 0)
+        : TestLevel(fmt::format("meadow -400..6000 {}\n{} {} {} name enemy {}", groundY, prefab, homeX,
+                                groundY - height, data)),
+          enemy(named<Enemy>("enemy")) {}
+
+    Ref<Enemy> enemy;
+
+    /// Keeps the hero still and untouchable, that far from the enemy's home.
+    void holdHero(Vec2 offset) {
+        dropHero(Vec2{enemy->initX, enemy->initY} + offset);
+        player().capture(true);
+    }
+
+    /// Lets the hero's feet fall into the top of a body, and runs until they have met it.
+    void stomp(const Entity& target) {
+        const Rect box = target.body()->bounds();
+        dropHero({box.center().x, box.top - Player::feetBox.bottom + 8});
+        player().vy = 200;
+        run(50ms);
+    }
+    void stomp() { stomp(*enemy); }
+
+    /// Starts a slam far away, and goes on until the hero is plunging.
+    void startSlam() {
+        dropHero({homeX - 1200, groundY - 200});
+        player().activeSkill("foot");
+        runUntil([this] { return player().vy > 300 && player().isSlamming(); }, 5s);
+    }
+    void slam() {
+        startSlam();
+        const Rect box = enemy->body()->bounds();
+        player().setPosition({box.center().x, box.top - Player::feetBox.bottom});
+        map()->centerCameraOn(player());
+        run(50ms);
+    }
+
+    bool shows(std::string_view stateName) const { return enemy->currentStateName() == stateName; }
+    /// The milliseconds until the condition holds; infinite if it has not within half a minute.
+    double timeUntil(const std::function<bool()>& condition) {
+        const Millis start = engine.now();
+        return runUntil(condition, 30s) ? (engine.now() - start).count() : HUGE_VAL;
+    }
+    double timeUntilShown(std::string_view stateName) {
+        return timeUntil([&] { return shows(stateName); });
+    }
+
+    int kills() const {
+        return static_cast<int>(std::ranges::count(analytics, "Enemy Die", &AnalyticsEvent::category));
+    }
+
+    /// Everything of that class that is in the level now.
+    template <class T>
+    std::vector<T*> all() const {
+        std::vector<T*> found;
+        for (const Ref<Entity>& entity : map()->entities())
+            if (T* match = dynamic_cast<T*>(entity.get()))
+                found.push_back(match);
+        return found;
+    }
+};
+
+} // namespace kipzo
