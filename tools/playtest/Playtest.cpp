@@ -97,7 +97,8 @@ void Playtest::beginMap(std::string_view mapKey) {
 }
 
 bool Playtest::runUntilHeroAppears() {
-    const auto hasAppeared = [&] { return hero() && hero()->isVisible; };
+    // A lesson at the spawn point holds the hero back until its popup is answered.
+    const auto hasAppeared = [&] { return hero() && (hero()->isVisible || !game.toolkit.showPopup.empty()); };
     if (!runUntil([&] { return !levelScene() || hasAppeared(); }, 120s))
         throw Error("The hero does not appear");
     return hasAppeared();
