@@ -1,7 +1,11 @@
 #include "app/SceneTable.hpp"
 
 #include "popups/SceneNames.hpp"
+#include "scenes/EndingScene.hpp"
 #include "scenes/IngameScene.hpp"
+#include "scenes/IntroScene.hpp"
+#include "scenes/MainmenuScene.hpp"
+#include "scenes/OutroScene.hpp"
 #include "scenes/SelectLevelScene.hpp"
 #include "scenes/TutorialScene.hpp"
 
@@ -17,6 +21,10 @@ void add(Game& game, std::string_view name) {
 } // namespace
 
 void addScenes(Game& game) {
+    add<IntroScene>(game, sceneName::intro);
+    add<MainmenuScene>(game, sceneName::mainMenu);
+    add<OutroScene>(game, sceneName::outro);
+    add<EndingScene>(game, sceneName::ending);
     add<SelectLevelScene>(game, sceneName::selectLevel);
     add<IngameScene>(game, sceneName::ingame);
     add<TutorialScene>(game, sceneName::tutorial);

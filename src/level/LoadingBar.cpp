@@ -3,6 +3,7 @@
 #include "effects/SpineObject.hpp"
 #include "engine/Text.hpp"
 #include "level/LoadingTips.hpp"
+#include "level/RegionBackground.hpp"
 #include "popups/Game.hpp"
 
 namespace kipzo {
@@ -15,26 +16,13 @@ struct LoadingBar::Runner {
     Vec2 delta;
 };
 
-namespace {
-
-/// By region.
-constexpr std::string_view loadingBackgrounds[] = {"mainmenu_valley.jpg", "mainmenu_forest.jpg",
-                                                   "mainmenu_desert.jpg"};
-
-std::size_t currentRegion(Game& game) {
-    return static_cast<std::size_t>(
-        regionOf(game.userData.getData().currentMap.name).value_or(Region::Valley));
-}
-
-} // namespace
-
 const LoadingBar::Runner& LoadingBar::runnerFor(Game& game) {
     static constexpr Runner loadingRunners[] = {
         {"loading_valley_snail", "load_done_valley_snail", 2000ms, 0.71f, {32, -39}},
         {"loading_forest_hog", "load_done_forest_hog", 2000ms, 0.65f, {38, -40}},
         {"loading_desert_skeleton", "load_done_desert_skeleton", 1700ms, 0.8f, {38, -28}},
     };
-    return loadingRunners[currentRegion(game)];
+    return loadingRunners[static_cast<std::size_t>(currentRegion(game))];
 }
 
 LoadingBar::LoadingBar(Game& game)
@@ -83,9 +71,7 @@ void LoadingBar::showRunner(std::string_view state, bool once) {
 }
 
 LoadingGroup::LoadingGroup(Game& game) : Group(game.engine) {
-    Image& background = add<Image>(fmt::format("gfx/hd/{}", loadingBackgrounds[currentRegion(game)]));
-    background.setScale(std::max(game.screen.actualWidth / background.width(),
-                                 game.screen.actualHeight / background.height()));
+    insert(newRegionBackground(game));
 
     loadingBar_ = add<LoadingBar>(game);
     loadingBar_->setPosition({-loadingBar_->width() / 2, 200});
