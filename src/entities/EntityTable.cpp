@@ -34,12 +34,22 @@
 #include "entities/quests/NpcBoss.hpp"
 
 // Enemies
+#include "entities/enemies/BatEnemy.hpp"
+#include "entities/enemies/BeeEnemy.hpp"
 #include "entities/enemies/BombEnemy.hpp"
+#include "entities/enemies/CactusEnemy.hpp"
+#include "entities/enemies/CatapultEnemy.hpp"
 #include "entities/enemies/DilloEnemy.hpp"
 #include "entities/enemies/DropEnemy.hpp"
+#include "entities/enemies/FishEnemy.hpp"
 #include "entities/enemies/FlyMonkeyEnemy.hpp"
+#include "entities/enemies/FlyPigEnemy.hpp"
 #include "entities/enemies/GargoyleEnemy.hpp"
+#include "entities/enemies/GroundEnemy.hpp"
+#include "entities/enemies/GroundEnemy2.hpp"
 #include "entities/enemies/HorizontalEnemy.hpp"
+#include "entities/enemies/JumpEnemy.hpp"
+#include "entities/enemies/JumpExplodeEnemy.hpp"
 #include "entities/enemies/JumpStraightEnemy.hpp"
 #include "entities/enemies/MummyEnemy.hpp"
 #include "entities/enemies/ScorpionEnemy.hpp"
@@ -47,6 +57,10 @@
 #include "entities/enemies/SnailEnemy.hpp"
 #include "entities/enemies/SnailEnemy2.hpp"
 #include "entities/enemies/SpikyEnemy.hpp"
+#include "entities/enemies/SpsTreeEnemy.hpp"
+#include "entities/enemies/StandBiteTreeEnemy.hpp"
+#include "entities/enemies/StandFireEnemy.hpp"
+#include "entities/enemies/VerticalEnemy.hpp"
 #include "entities/enemies/WildBoarEnemy.hpp"
 
 // Bosses
@@ -128,12 +142,22 @@ constexpr std::pair<std::string_view, Maker> classes[] = {
     {"NpcBoss", make<NpcBoss>},
 
     // Enemies
+    {"BatEnemy", make<BatEnemy>},
+    {"BeeEnemy", make<BeeEnemy>},
     {"BombEnemy", make<BombEnemy>},
+    {"CactusEnemy", make<CactusEnemy>},
+    {"CatapultEnemy", make<CatapultEnemy>},
     {"DilloEnemy", make<DilloEnemy>},
     {"DropEnemy", make<DropEnemy>},
+    {"FishEnemy", make<FishEnemy>},
     {"FlyMonkeyEnemy", make<FlyMonkeyEnemy>},
+    {"FlyPigEnemy", make<FlyPigEnemy>},
     {"GargoyleEnemy", make<GargoyleEnemy>},
+    {"GroundEnemy", make<GroundEnemy>},
+    {"GroundEnemy2", make<GroundEnemy2>},
     {"HorizontalEnemy", make<HorizontalEnemy>},
+    {"JumpEnemy", make<JumpEnemy>},
+    {"JumpExplodeEnemy", make<JumpExplodeEnemy>},
     {"JumpStraightEnemy", make<JumpStraightEnemy>},
     {"MummyEnemy", make<MummyEnemy>},
     {"ScorpionEnemy", make<ScorpionEnemy>},
@@ -141,6 +165,10 @@ constexpr std::pair<std::string_view, Maker> classes[] = {
     {"SnailEnemy", make<SnailEnemy>},
     {"SnailEnemy2", make<SnailEnemy2>},
     {"SpikyEnemy", make<SpikyEnemy>},
+    {"SpsTreeEnemy", make<SpsTreeEnemy>},
+    {"StandBiteTreeEnemy", make<StandBiteTreeEnemy>},
+    {"StandFireEnemy", make<StandFireEnemy>},
+    {"VerticalEnemy", make<VerticalEnemy>},
     {"WildBoarEnemy", make<WildBoarEnemy>},
 
     // Bosses

@@ -129,6 +129,11 @@ bool Enemy::isHeroWithin(float range) const {
     return offset && std::abs(offset->x) < range;
 }
 
+bool Enemy::isHeroApproaching(float range) const {
+    const auto offset = toHero();
+    return offset && std::abs(offset->x) <= range && offset->x * map.player->vx < 0;
+}
+
 void Enemy::addExtraState(const LevelNode& node, std::string_view stateName) {
     if (node.sprites.empty())
         return;

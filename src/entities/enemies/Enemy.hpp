@@ -76,6 +76,8 @@ protected:
     std::optional<Vec2> toHero() const;
     /// Nearer than the range, sideways.
     bool isHeroWithin(float range) const;
+    /// At most that far away sideways, and moving towards the enemy.
+    bool isHeroApproaching(float range) const;
     /// Adds to the part "root" the state that the node's first part names under this key, if it does.
     void addExtraState(const LevelNode& node, std::string_view stateName);
     /// Keeps it disabled for the node's `timeDelay`. Ends at once without one.

@@ -2,6 +2,7 @@
 
 #include "level/LevelMap.hpp"
 #include "level/hero/Player.hpp"
+#include "level/hero/Swallowing.hpp"
 
 namespace kipzo {
 
@@ -15,22 +16,6 @@ LevelNode withDeathStates(LevelNode node) {
         node.sprites.front().extraDatas.set("onDeath2", "pitcherplant_onDeath2_spine");
     }
     return node;
-}
-
-/// The hero's own task, so that it gets out whatever becomes of the plant.
-Task sitInside(Player& hero, Vec2 place, int damage) {
-    co_await hero.wait(150ms);
-    hero.capture(true);
-    hero.hide();
-    hero.setPosition(place);
-    co_await hero.wait(timeAttack - 150ms);
-    hero.capture(false, true);
-    if (hero.getDam(damage))
-        co_return;
-    hero.jump({.resetVy = true}, [&hero] {
-        hero.show();
-        hero.setBodyActive(true);
-    });
 }
 
 } // namespace
@@ -88,7 +73,7 @@ Task PitcherPlantPlatform::swallow(Player& hero) {
     playSound("m18");
     showState("attack", true);
     setBodyActive(false);
-    sitInside(hero, {x - 40 * facing(), y + 5}, dam);
+    beSwallowed(hero, {.from = 150ms, .until = timeAttack, .exit = {x - 40 * facing(), y + 5}, .dam = dam});
     co_await wait(timeAttack);
     isAction_ = false;
     co_await wait(500ms);
