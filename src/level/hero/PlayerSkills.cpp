@@ -43,6 +43,9 @@ bool Player::activeSkill(std::string_view skillName) {
 void Player::startSkill(Skill skill) {
     takeOff_.cancel();
     isJumping = false;
+    // A plant that spits the hero out leaves these two to the take-off, which will not come now.
+    show();
+    setBodyActive(true);
     deactivePinwheel(true);
     vx = 0;
     vy = -skillRiseSpeed;
