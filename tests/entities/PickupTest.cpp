@@ -29,6 +29,7 @@ TEST(Pickups, EachIsTakenOnceAndGivesWhatItIsWorth) {
         HeroLevel level(pickup.stage, {.skills = {SkillKind::Roll}});
         level.game.userData.getMana(-100);
         level.hud().changeLife(-90);
+        const int lives = level.hud().numLife();
         if (pickup.drop)
             pickup.drop(*level.map());
         level.dropHero({1000, -400});
@@ -36,7 +37,7 @@ TEST(Pickups, EachIsTakenOnceAndGivesWhatItIsWorth) {
         EXPECT_EQ(level.hud().numCoin(), pickup.stars);
         EXPECT_EQ(level.game.userData.getSkills().front().currentMana, pickup.mana);
         EXPECT_EQ(level.health(), 10 + pickup.health);
-        EXPECT_EQ(level.hud().numLife(), LifeBar::freshLives + pickup.lives);
+        EXPECT_EQ(level.hud().numLife(), lives + pickup.lives);
     }
 }
 
@@ -86,6 +87,7 @@ TEST(Pickups, WithoutAPortalTheLastQuestItemEndsTheLevel) {
         HeroLevel level(fmt::format("sun_bell 1000 -400 nextMap=\"{}\"", nextMap));
         level.engine.scenes.add(std::string(scene), [&] { return std::make_unique<Scene>(level.engine); });
         level.game.userData.getData().isCompleted = wasCompleted;
+        level.game.rateReminder.disableReminder();
         const Ref<LevelMap> map = level.map();
         level.dropHero({1000, -400});
         level.run(100ms);

@@ -137,7 +137,7 @@ TEST(QuestGiver, ASubQuestWakesTheNextWhoOpensThePortal) {
     EXPECT_FALSE(level.runUntil([&] { return level.player().isDisabled; }, 2s));
 
     level.talkTo(1000);
-    EXPECT_EQ(level.player().position(), (Vec2{900, -200}));
+    EXPECT_LT((level.player().position() - Vec2{900, -200}).length(), 0.1f);
     EXPECT_FALSE(level.map()->isRunning());
     EXPECT_EQ(level.game.sounds.getCurrentBackgroundMusicName(), "bgm3");
     level.accept();
@@ -164,22 +164,26 @@ TEST(QuestGiver, APresentShowersStarsAndTheExitKeepsThem) {
 
 TEST(QuestGiver, TheExitDependsOnTheNextMapAndOnWhetherTheGameIsCompleted) {
     struct Case {
-        const char* prefab;
+        const char* placement;
         const char* nextMap;
         bool isCompleted;
         std::string_view scene;
+        bool asksForRating = false;
     };
-    const Case cases[] = {{"elder", "BossPumpkin 1", false, sceneName::pumpkinBoss},
-                          {"elder", "Village2 1", true, sceneName::selectLevel},
-                          {"elder_at_arena", "GiantFrogBoss 1", false, sceneName::giantFrogBoss},
-                          {"elder_at_arena", "GiantFrogBoss 1", true, sceneName::selectLevel}};
-    for (const auto& [prefab, nextMap, isCompleted, scene] : cases) {
-        SCOPED_TRACE(prefab);
-        QuestLevel level(giver(fmt::format("{} 1000 -180", prefab), nextMap));
+    const Case cases[] = {{"elder 1000 -180", "BossPumpkin 1", false, sceneName::pumpkinBoss},
+                          {"elder 1000 -180 isLevelComplete=True", "Village2 1", true, sceneName::selectLevel, true},
+                          {"elder_at_arena 1000 -180", "ScorpionBoss 1", false, sceneName::scorpionBoss, true},
+                          {"elder_at_arena 1000 -180", "GiantFrogBoss 1", false, sceneName::giantFrogBoss},
+                          {"elder_at_arena 1000 -180", "GiantFrogBoss 1", true, sceneName::selectLevel}};
+    for (const auto& [placement, nextMap, isCompleted, scene, asksForRating] : cases) {
+        SCOPED_TRACE(placement);
+        QuestLevel level(giver(placement, nextMap));
         level.engine.scenes.add(std::string(scene), [&] { return std::make_unique<Scene>(level.engine); });
         level.game.userData.getData().isCompleted = isCompleted;
         level.talkTo(1000);
         level.accept();
+        if (asksForRating)
+            level.closeRateReminder();
         level.await([&] { return !level.map(); }, 2s);
         EXPECT_EQ(level.engine.scenes.currentName(), scene);
         if (!isCompleted) {

@@ -32,7 +32,7 @@ TEST(HeroContacts, WhatEachTouchCostsAndHowTheHeroTakesIt) {
     for (const Case& touch : cases) {
         SCOPED_TRACE(touch.what);
         HeroLevel level;
-        Player& hero = level.player();
+        auto& hero = level.player();
         level.dropHero({1000, -500});
         Entity& other = level.addProp(touch.kind, touch.box);
         if (touch.flag)
@@ -111,6 +111,7 @@ TEST(HeroDeath, EveryCauseEndsInOneRespawnWithFullHealth) {
 
 TEST(HeroDeath, OnlyATapAfterTheFirstMomentsSkipsTheFlight) {
     HeroLevel level;
+    const int lives = level.hud().numLife();
     level.player().onDeath();
     level.run(600ms);
     level.tap({400, 300});
@@ -123,7 +124,7 @@ TEST(HeroDeath, OnlyATapAfterTheFirstMomentsSkipsTheFlight) {
     EXPECT_TRUE(level.hero());
     EXPECT_EQ(level.counted(Achievement::HASTY_BUNNY), 1);
     level.run(10s);
-    EXPECT_EQ(level.hud().numLife(), LifeBar::freshLives - 1);
+    EXPECT_EQ(level.hud().numLife(), lives - 1);
 }
 
 } // namespace

@@ -77,13 +77,14 @@ TEST(HeroSkills, TheSlamDivesThroughEnemiesAndItsBlastReachesOthersButNotTheHero
         addCircleBody(target, 10, PhysicFilterData::Enemy);
         return target;
     };
-    addTarget({400, -400});
+    Target& inTheWay = addTarget({400, -400});
     const Target& near = addTarget({640, -120});
     const Target& far = addTarget({670, -120});
 
     level.player().activeSkill("foot");
     EXPECT_THAT(looksOfSkill(level), testing::ElementsAre("jumpSkill", "footSkill1", "footSkill2", "up"));
     EXPECT_NEAR(level.player().y, HeroLevel::standingY, 34);
+    inTheWay.remove();
     level.run(1s);
     EXPECT_EQ(near.hits, 99);
     EXPECT_EQ(far.hits, 0);

@@ -43,6 +43,12 @@ public:
         return prop;
     }
 
+    void closeRateReminder() {
+        await([this] { return game.isShowingRateReminder; });
+        run(2s);
+        pressBack();
+    }
+
     /// How often a counted achievement has been reported.
     int counted(Achievement achievement) {
         return game.userData.getData().achievementInfos[AchievementComponent::serviceIdentifier(achievement)];
