@@ -111,7 +111,11 @@ TEST(HeroCamera, LooksAheadAndStopsAtTheWorldsLeftEnd) {
 
 TEST(HeroCamera, RisesTwoScreensExceptInTheTallStageAndSinksToTheBottomLine) {
     for (const auto& [mapKey, top] : {std::pair{"Valley 3", -1280.f}, {"DarkForest 2", -1920.f}}) {
-        HeroLevel level("", {.mapKey = mapKey});
+        HeroLevel level;
+        level.game.userData.setCurrentMap(mapKey);
+        level.player().remove();
+        level.map()->spawnPlayer();
+        level.runUntilHeroAppears();
         const Group& camera = level.map()->camera();
         level.player().vy = -2400;
         level.await([&] { return level.player().vy > 0; });

@@ -118,6 +118,16 @@ TEST(HeroSkills, EachFeverMoveCarriesTheHeroItsOwnDistance) {
     }
 }
 
+TEST(HeroSkills, TheStagesMusicReturnsAfterTwoFeversInARow) {
+    HeroLevel level;
+    const auto music = level.game.sounds.getCurrentBackgroundMusicName();
+    level.player().activeFeverRolling({500, -300});
+    level.run(5s);
+    level.player().activeFeverRolling({2000, -300});
+    level.run(8s);
+    EXPECT_EQ(level.game.sounds.getCurrentBackgroundMusicName(), music);
+}
+
 TEST(HeroSkills, WhateverInterruptsAMoveTheHeroComesBackAsUsual) {
     using Step = std::pair<const char*, std::function<void(HeroLevel&, Player&)>>;
     const Step moves[] = {

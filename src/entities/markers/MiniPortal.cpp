@@ -30,11 +30,8 @@ Task MiniPortal::teleport(Ref<Player> hero) {
     co_await game.iris.close(levelExit::irisPoint(map), Iris::onMiniPortal);
 
     map.pauseGame();
-    if (hero) {
+    if (hero)
         hero->arriveAt(destination_);
-        map.centerCameraOn(*hero);
-        hero->update(0, engine().now());
-    }
     co_await game.iris.open(levelExit::irisPoint(map));
     passMiniPortal.emit();
     map.resumeGame();

@@ -68,13 +68,16 @@ void NPC::acceptQuest(const std::string& nextMap) {
     }
 }
 
+Task NPC::openPresent() {
+    Present& present = map.addOverlay(std::make_unique<Present>(map, *present_));
+    playSound(presentSfx_);
+    co_await present.open(givesStars_);
+    present.remove();
+}
+
 Task NPC::sendOn(std::string nextMap) {
-    if (present_) {
-        Present& present = map.addOverlay(std::make_unique<Present>(map, *present_));
-        playSound(presentSfx_);
-        co_await present.open(givesStars_);
-        present.remove();
-    }
+    if (present_)
+        co_await openPresent();
     if (map.portal) {
         releaseHero();
         Portal::of(map)->active(nextMap);

@@ -19,6 +19,7 @@ public:
 private:
     Task meet(Player& hero);
     void acceptQuest(const std::string& nextMap) override;
+    Task openPresent();
     Task sendOn(std::string nextMap);
     Task goNextMap(std::string nextMap);
     void releaseHero();

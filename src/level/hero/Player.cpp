@@ -82,9 +82,9 @@ void Player::setDisplayState(std::string_view stateName, bool loop) {
 
 void Player::showRising(bool special) {
     if (special)
-        setDisplayState(isSecondPose_ ? "upSpecial2" : "upSpecial");
+        setDisplayState(indexState_ ? "upSpecial2" : "upSpecial");
     else
-        setDisplayState(isSecondPose_ ? "up2" : "up");
+        setDisplayState(indexState_ ? "up2" : "up");
 }
 
 void Player::update(float dt, Millis) {
@@ -150,8 +150,8 @@ void Player::jump(JumpOptions options, Callback onJumped) {
         currentVyMax = vyMax;
     if (vy <= 0)
         return;
-    takeOff_.cancel();
-    takeOff_ = takeOff(options, std::move(onJumped));
+    timerJump_.cancel();
+    timerJump_ = takeOff(options, std::move(onJumped));
 }
 
 Task Player::takeOff(JumpOptions options, Callback onJumped) {
@@ -170,7 +170,7 @@ Task Player::takeOff(JumpOptions options, Callback onJumped) {
     vy = 1;
     ay = 0;
     showRising(options.special);
-    isSecondPose_ = !isSecondPose_;
+    indexState_ = !indexState_;
     if (!options.keepControlOff)
         setDisableControl(false);
     isJumping = true;

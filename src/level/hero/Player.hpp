@@ -134,7 +134,7 @@ private:
     void halt() { vx = vy = ay = 0; }
     void restoreGravity();
     void showRising(bool special = false);
-    void showFalling() { setDisplayState(isSecondPose_ ? "down2" : "down"); }
+    void showFalling() { setDisplayState(indexState_ ? "down2" : "down"); }
     void count(Achievement achievement) const;
 
     /// True when a skill has dealt with the contact.
@@ -155,6 +155,8 @@ private:
     void enterPlay();
 
     bool canStartMove() const;
+    void activeFrogSkill() { startSkill(Skill::Roll); }
+    void activePumpkinSkill() { startSkill(Skill::Foot); }
     void startSkill(Skill skill);
     void checkActivateSkill();
     void checkResolveSkill();
@@ -166,6 +168,7 @@ private:
     void stopDust();
     void endRoll();
     Task slam();
+    void createExplosion();
     void startFever(Vec2 item);
     void endFeverLights();
     Task feverPinwheel(Vec2 item);
@@ -178,16 +181,16 @@ private:
     Connection tiltListener_;
     Ref<const Entity> collisionWall_;
     /// Bounces take turns between two poses.
-    bool isSecondPose_ = false;
+    bool indexState_ = false;
     bool isFeverLit_ = false;
     int killWithRolling_ = 0;
 
-    Task takeOff_;
+    Task timerJump_;
     /// The running step of a skill, a fever move, or a glide to a portal or a quest giver.
     Task move_;
     Task hurt_;
     Task drowning_;
-    Task invulnerableBlink_;
+    Task transInvul_;
     Task damageBlink_;
     Timer invulnerableEnd_;
     Timer timerPower_;
@@ -195,7 +198,7 @@ private:
     Timer pinwheelWhirr_;
     Timer feverLightsEnd_;
     FrameTimer spearRecovery_;
-    Connection dustFollower_;
+    Connection updateRollingEffect_;
 };
 
 } // namespace kipzo

@@ -222,12 +222,12 @@ bool Player::getDam(int amount) {
 
 void Player::makeInvulnerable(Millis time) {
     inInvulnerable = true;
-    invulnerableBlink_.cancel();
-    invulnerableBlink_ = blink(endlessly);
+    transInvul_.cancel();
+    transInvul_ = blink(endlessly);
     invulnerableEnd_.cancel();
     invulnerableEnd_ = after(time, [this] {
         inInvulnerable = false;
-        invulnerableBlink_.cancel();
+        transInvul_.cancel();
         damageBlink_.cancel();
         alpha = 1;
     });

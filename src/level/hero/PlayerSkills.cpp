@@ -22,6 +22,7 @@ constexpr Vec2 dustOffset{-55 * mapScale, 75 * mapScale};
 
 constexpr float pinwheelLift = 50;
 
+constexpr std::string_view feverMusic = "bgm11";
 constexpr float feverHopLength = 400 * mapScale;
 constexpr float feverHopHeight = 250 * mapScale;
 constexpr float feverHops[] = {-300, feverHopHeight, -feverHopHeight, feverHopHeight, -feverHopHeight};
@@ -34,14 +35,14 @@ bool Player::activeSkill(std::string_view skillName) {
         return false;
     game.progress.analytics.sendEvent("Active Skill", map.mapKey(), skillName);
     if (skillName == "roll")
-        startSkill(Skill::Roll);
+        activeFrogSkill();
     else if (skillName == "foot")
-        startSkill(Skill::Foot);
+        activePumpkinSkill();
     return true;
 }
 
 void Player::startSkill(Skill skill) {
-    takeOff_.cancel();
+    timerJump_.cancel();
     isJumping = false;
     // A plant that spits the hero out leaves these two to the take-off, which will not come now.
     show();
@@ -116,16 +117,16 @@ void Player::followWithDust() {
     const auto place = [this] { return position() + Vec2{dustOffset.x * facing(), dustOffset.y}; };
     const Ref<Group> dust = game.effects.particles.createEffect(
         EffectKind::ROLLING_SKILL_NAME, place(), {.rotation = -45 * facing(), .scale = mapScale});
-    dustFollower_ = everyFrame([dust, place](const FrameEvent&) {
+    updateRollingEffect_ = everyFrame([dust, place](const FrameEvent&) {
         if (dust)
             dust->setPosition(place());
     });
 }
 
 void Player::stopDust() {
-    if (dustFollower_.isConnected())
+    if (updateRollingEffect_.isConnected())
         game.effects.particles.stopEffect(EffectKind::ROLLING_SKILL_NAME);
-    dustFollower_.disconnect();
+    updateRollingEffect_.disconnect();
 }
 
 void Player::endRoll() {
@@ -154,7 +155,7 @@ Task Player::slam() {
     co_await waitInWorld(100ms);
 
     count(Achievement::EARTHSHAKER);
-    map.spawn<SlamBlast>(position());
+    createExplosion();
     game.toolkit.effect.shake(map, 20, 25ms, 4, 8);
     co_await waitInWorld(400ms);
 
@@ -162,6 +163,10 @@ Task Player::slam() {
     vy = 1;
     jump({.resetVy = true});
     powerUp(500ms);
+}
+
+void Player::createExplosion() {
+    map.spawn<SlamBlast>(position());
 }
 
 bool Player::canStartMove() const {
@@ -237,7 +242,9 @@ void Player::startFever(Vec2 item) {
                                         {.rotation = -90, .isGlobal = true});
     map.bkgPoint->setDark();
     isFeverLit_ = true;
-    game.sounds.playBackgroundMusicWithTimerPlayback("bgm11", 7s);
+    // Asked for while it plays, the fever music would be what returns afterwards, for good.
+    if (game.sounds.getCurrentBackgroundMusicName() != feverMusic)
+        game.sounds.playBackgroundMusicWithTimerPlayback(feverMusic, 7s);
 
     isJumping = true;
     isDisabledMove = true;
@@ -307,7 +314,7 @@ Task Player::feverSlam(Vec2 item) {
 }
 
 void Player::endMoves() {
-    for (Task* task : {&takeOff_, &move_, &hurt_})
+    for (Task* task : {&timerJump_, &move_, &hurt_})
         task->cancel();
     reflectEnd_.cancel();
     pinwheelWhirr_.cancel();
