@@ -111,7 +111,8 @@ TEST(Dialog, TypesWholeCharactersAndCanBeSkipped) {
 }
 
 TEST(Dialog, AMissingOrMalformedFileCanStillBeAccepted) {
-    for (const std::string_view file : {"", "[]", "[{", R"({"char": 1})", "[7]", R"([{"content": "words"}])"}) {
+    for (const std::string_view file :
+         {"", "[]", "[{", R"({"char": 1})", "[7]", R"([{"content": "words"}])"}) {
         SCOPED_TRACE(file);
         QuestLevel level(giver("elder 1000 -180", "Garden 1") + closedPortal);
         if (!file.empty())
@@ -152,7 +153,8 @@ TEST(QuestGiver, ASubQuestWakesTheNextWhoOpensThePortal) {
 
 TEST(QuestGiver, APresentShowersStarsAndTheExitKeepsThem) {
     for (const auto& [data, stars] : {std::pair{"coinAmount=5", 99}, {"coinAmount=many", 0}}) {
-        QuestLevel level(giver(fmt::format("elder 1000 -180 present=present_stars_spine {}", data), "Garden 1"));
+        QuestLevel level(
+            giver(fmt::format("elder 1000 -180 present=present_stars_spine {}", data), "Garden 1"));
         level.talkTo(1000);
         level.accept();
         level.run(4400ms);
@@ -170,11 +172,12 @@ TEST(QuestGiver, TheExitDependsOnTheNextMapAndOnWhetherTheGameIsCompleted) {
         std::string_view scene;
         bool asksForRating = false;
     };
-    const Case cases[] = {{"elder 1000 -180", "BossPumpkin 1", false, sceneName::pumpkinBoss},
-                          {"elder 1000 -180 isLevelComplete=True", "Village2 1", true, sceneName::selectLevel, true},
-                          {"elder_at_arena 1000 -180", "ScorpionBoss 1", false, sceneName::scorpionBoss, true},
-                          {"elder_at_arena 1000 -180", "GiantFrogBoss 1", false, sceneName::giantFrogBoss},
-                          {"elder_at_arena 1000 -180", "GiantFrogBoss 1", true, sceneName::selectLevel}};
+    const Case cases[] = {
+        {"elder 1000 -180", "BossPumpkin 1", false, sceneName::pumpkinBoss},
+        {"elder 1000 -180 isLevelComplete=True", "Village2 1", true, sceneName::selectLevel, true},
+        {"elder_at_arena 1000 -180", "ScorpionBoss 1", false, sceneName::scorpionBoss, true},
+        {"elder_at_arena 1000 -180", "GiantFrogBoss 1", false, sceneName::giantFrogBoss},
+        {"elder_at_arena 1000 -180", "GiantFrogBoss 1", true, sceneName::selectLevel}};
     for (const auto& [placement, nextMap, isCompleted, scene, asksForRating] : cases) {
         SCOPED_TRACE(placement);
         QuestLevel level(giver(placement, nextMap));

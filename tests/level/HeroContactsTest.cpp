@@ -86,9 +86,18 @@ TEST(HeroContacts, AKnockBackPushesByAThirdOfTheSpeedAndHoldsTheHeroMeanwhile) {
 
 TEST(HeroDeath, EveryCauseEndsInOneRespawnWithFullHealth) {
     const std::pair<const char*, std::function<void(HeroLevel&)>> causes[] = {
-        {"c5", [](HeroLevel& level) { level.dropHero({4300, -300}); }},
-        {"pl8", [](HeroLevel& level) { level.addProp(EntityKind::Water, {300, -300, 500, -200}); }},
-        {"c4", [](HeroLevel& level) { level.addProp(EntityKind::Explosion, {300, -300, 500, -200}, 100); }},
+        {"c5",
+         [](HeroLevel& level) {
+             level.dropHero({4300, -300});
+         }},
+        {"pl8",
+         [](HeroLevel& level) {
+             level.addProp(EntityKind::Water, {300, -300, 500, -200});
+         }},
+        {"c4",
+         [](HeroLevel& level) {
+             level.addProp(EntityKind::Explosion, {300, -300, 500, -200}, 100);
+         }},
         {"u34", [](HeroLevel& level) { EXPECT_TRUE(level.player().getDam(100)); }},
     };
     for (const auto& [sound, kill] : causes) {

@@ -27,7 +27,8 @@ TEST(HeroMotion, TiltSetsSpeedAndFacing) {
         float tilt, distance, facing;
     };
     HeroLevel level;
-    for (const auto [tilt, distance, facing] : {Case{-0.25f, 350, 1}, {-1, 350, 1}, {0.125f, -175, -1}, {0, 0, 1}}) {
+    for (const auto [tilt, distance, facing] :
+         {Case{-0.25f, 350, 1}, {-1, 350, 1}, {0.125f, -175, -1}, {0, 0, 1}}) {
         const float start = level.player().x;
         level.tilt = tilt;
         level.run(1s);

@@ -26,8 +26,9 @@ TEST(HeroSkills, TheRollCoversItsRangeUnharmedAndCannotBeStartedTwice) {
     EXPECT_FALSE(hero.activeSkill("foot"));
     EXPECT_EQ(hero.dam, 99);
 
-    EXPECT_THAT(looksOfSkill(level), testing::ElementsAre("jumpSkill", "frogSkill1", "frogSkill2", "frogSkill4",
-                                                          "frogSkill5", "frogSkill6", "frogSkill3"));
+    EXPECT_THAT(looksOfSkill(level),
+                testing::ElementsAre("jumpSkill", "frogSkill1", "frogSkill2", "frogSkill4", "frogSkill5",
+                                     "frogSkill6", "frogSkill3"));
     EXPECT_NEAR(hero.x, 400 + 960, 16);
     EXPECT_EQ(level.health(), 100);
     level.expectOrdinaryHero();
@@ -42,8 +43,7 @@ TEST(HeroSkills, ARollOverAPitLandsOnTheWorldsBottomLine) {
 }
 
 TEST(HeroSkills, ARollTurnsBackAtAWallAndEndsBetweenTwo) {
-    const std::pair<const char*, float> stages[] = {
-        {"", 1400 - 960}, {"wall 1100..1160 -900..0", 1160 + 38}};
+    const std::pair<const char*, float> stages[] = {{"", 1400 - 960}, {"wall 1100..1160 -900..0", 1160 + 38}};
     for (const auto& [behind, endX] : stages) {
         HeroLevel level(std::string("wall 1700..1760 -900..0\n") + behind);
         level.dropHero({1400, -300});
@@ -102,8 +102,8 @@ TEST(HeroSkills, ASkillTakesOverFromThePinwheel) {
 
 TEST(HeroSkills, EachFeverMoveCarriesTheHeroItsOwnDistance) {
     const std::pair<void (Player::*)(Vec2), float> moves[] = {{&Player::activeFeverPinwheel, 1400},
-                                                             {&Player::activeFeverRolling, 1400},
-                                                             {&Player::activeFeverSlam, 1120}};
+                                                              {&Player::activeFeverRolling, 1400},
+                                                              {&Player::activeFeverSlam, 1120}};
     for (const auto& [start, distance] : moves) {
         HeroLevel level;
         level.awaitWindUp();
@@ -135,9 +135,18 @@ TEST(HeroSkills, WhateverInterruptsAMoveTheHeroComesBackAsUsual) {
         {"slam", [](auto&, Player& hero) { hero.activeSkill("foot"); }},
         {"pinwheel", [](auto&, Player& hero) { hero.activePinwheel(); }},
         {"dive", [](auto&, Player& hero) { hero.dropDown(); }},
-        {"fever pinwheel", [](auto&, Player& hero) { hero.activeFeverPinwheel({500, -300}); }},
-        {"fever roll", [](auto&, Player& hero) { hero.activeFeverRolling({500, -300}); }},
-        {"fever slam", [](auto&, Player& hero) { hero.activeFeverSlam({500, -300}); }},
+        {"fever pinwheel",
+         [](auto&, Player& hero) {
+             hero.activeFeverPinwheel({500, -300});
+         }},
+        {"fever roll",
+         [](auto&, Player& hero) {
+             hero.activeFeverRolling({500, -300});
+         }},
+        {"fever slam",
+         [](auto&, Player& hero) {
+             hero.activeFeverSlam({500, -300});
+         }},
     };
     const Step interruptions[] = {
         {"capture",

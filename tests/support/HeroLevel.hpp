@@ -38,7 +38,8 @@ public:
     Entity& addProp(EntityKind kind, Rect box, int dam = 20) {
         Entity& prop = map()->spawn<Entity>(kind);
         prop.setPosition(box.center());
-        prop.addBody({.elements = {BodyElement::box(Rect::around({}, box.size()))}, .filter = PhysicFilterData::Enemy});
+        prop.addBody({.elements = {BodyElement::box(Rect::around({}, box.size()))},
+                      .filter = PhysicFilterData::Enemy});
         prop.dam = dam;
         return prop;
     }
