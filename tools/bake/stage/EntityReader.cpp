@@ -7,6 +7,8 @@ namespace kipzo::bake {
 namespace {
 
 constexpr std::size_t mostCorners = 13;
+/// More than a level file's rounding can take from a piece, or a crack flickers between it and the next.
+constexpr float stripOverlap = 0.03f;
 constexpr std::string_view stateKeys[] = {"onNormal", "onAttacked", "attack",   "onAction",  "onAction2",
                                           "stun",     "onDeath",    "onDeath2", "onRespawn", "onScreen"};
 
@@ -140,7 +142,7 @@ std::vector<Stage::Sprite> EntityReader::readStrip(Line& line) const {
     std::vector<Stage::Sprite> strip;
     float cursor = -width / 2;
     const auto append = [&](Stage::Sprite piece, float length) {
-        const float stretch = length / piece.picture->box.width();
+        const float stretch = (length + stripOverlap) / piece.picture->box.width();
         piece.placement = whole * Placement{.position = {cursor - piece.picture->box.left * stretch, 0},
                                             .scale = {stretch, 1}};
         strip.push_back(std::move(piece));
