@@ -20,6 +20,14 @@ Json requireJson(Engine& engine, std::string_view path) {
     return std::move(*value);
 }
 
+void interpretJson(std::string_view file, const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const Json::exception& error) {
+        throw Error(fmt::format("{} is damaged: {}", file, error.what()));
+    }
+}
+
 void setMask(DisplayObject& object, Mask mask, const MaskPlacement& placement) {
     constexpr float maskSide = 554;
     mask.x = placement.x.value_or(mask.x);

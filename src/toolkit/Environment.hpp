@@ -13,6 +13,10 @@ std::optional<Json> decodeFile(Engine& engine, std::string_view path,
 /// The same for a resource that the game cannot do without: throws in place of giving nothing.
 Json requireJson(Engine& engine, std::string_view path);
 
+/// Runs what reads a decoded file. A member that is missing or of the wrong type becomes an Error that names
+/// the file.
+void interpretJson(std::string_view file, const std::function<void()>& read);
+
 struct MaskPlacement {
     std::optional<float> x;
     std::optional<float> y;

@@ -75,17 +75,18 @@ void OrbelUI::loadWidgetDefinitions(const std::vector<std::string>& classNames) 
 }
 
 std::unique_ptr<Gui> OrbelUI::loadGUI(const GuiParams& params) {
-    preloadGUI(params);
-    if (!layouts_.contains(params.name))
-        throw Error(fmt::format("Cannot load {}", params.name));
-    const Json& layout = *layouts_[params.name];
-
-    for (const Json& atlas : layout.value("atlases", Json::array()))
-        toolkit_.textures.loadAtlas(atlas.get<std::string>(), false);
     auto gui = std::make_unique<Gui>(toolkit_.engine);
     gui->name = params.name;
-    for (const Json& record : layout.at("objects"))
-        build(*gui, record);
+    interpretJson("The layout " + params.name, [&] {
+        preloadGUI(params);
+        if (!layouts_.contains(params.name))
+            throw Error(fmt::format("Cannot load {}", params.name));
+        const Json& layout = *layouts_[params.name];
+        for (const Json& atlas : layout.value("atlases", Json::array()))
+            toolkit_.textures.loadAtlas(atlas.get<std::string>(), false);
+        for (const Json& record : layout.at("objects"))
+            build(*gui, record);
+    });
     return gui;
 }
 

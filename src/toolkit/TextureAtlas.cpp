@@ -37,7 +37,7 @@ Error missingFrame(std::string_view frameName) {
     return Error(fmt::format("Cannot find frame {}", frameName));
 }
 
-std::string frameNameOf(const Json& entry, int picture) {
+std::string frameNameOf(const Json& entry, std::int64_t picture) {
     return fmt::format("{}{}{}", entry.value("prefix", ""), picture, entry.value("suffix", ""));
 }
 
@@ -102,9 +102,9 @@ Sequence TextureAtlas::defineAnim(const Json& entry, const std::string& sequence
 }
 
 std::vector<Frame> TextureAtlas::defineAnimSequential(const Json& entry) const {
-    const int start = entry.value("start", 1);
+    const std::int64_t start = entry.value("start", 1);
     const int count = entry.at("frameCount");
-    const auto first = frames_.begin() + frameNumberOf(entry, start) - 1;
+    const auto first = frames_.begin() + frameNumberOf(entry, static_cast<int>(start)) - 1;
     if (count < 1 || count > frames_.end() - first)
         throw missingFrame(frameNameOf(entry, start + count - 1));
     return {first, first + count};

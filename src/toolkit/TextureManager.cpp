@@ -65,17 +65,21 @@ const TextureAtlas& TextureManager::loadAtlas(std::string_view name, bool addSuf
     if (options.scale)
         engine_.print("TextureManager: Loading {}: {} scale: {}", fullName, image, *options.scale);
     engine_.print("TextureManager: Loading {}: {}", fullName, image);
-    TextureAtlas atlas(fullName, engine_.graphics.loadTexture(image),
-                       requireJson(engine_, tablePath(fullName)), options.scale.value_or(resolution.scale));
+    std::optional<TextureAtlas> atlas;
+    interpretJson(tablePath(fullName), [&] {
+        atlas.emplace(fullName, engine_.graphics.loadTexture(image),
+                      requireJson(engine_, tablePath(fullName)), options.scale.value_or(resolution.scale));
+    });
 
     const std::string animationTable = stem + std::string(options.animSuffix);
     if (engine_.files.exists(tablePath(animationTable))) {
         engine_.print("TextureManager: Loading animation for {}:{}", fullName, animationTable);
-        atlas.defineSprites(requireJson(engine_, tablePath(animationTable)));
+        interpretJson(tablePath(animationTable),
+                      [&] { atlas->defineSprites(requireJson(engine_, tablePath(animationTable))); });
     }
     engine_.print("TextureManager: Done with {} texture memory used = {}", fullName,
                   engine_.graphics.textureMemory());
-    return atlases_.emplace(fullName, std::move(atlas)).first->second;
+    return atlases_.emplace(fullName, std::move(*atlas)).first->second;
 }
 
 void TextureManager::unloadAtlas(std::string_view baseName) {

@@ -1,5 +1,6 @@
 #include "playtest/Script.hpp"
 
+#include "playtest/Monkey.hpp"
 #include "playtest/pilot/Pilot.hpp"
 
 #include <ostream>
@@ -82,6 +83,8 @@ void runCommand(Playtest& playtest, std::string_view command, Arguments argument
         Pilot pilot(playtest);
         if (!pilot.autoplay(arguments.time()))
             throw Error("the time ran out. " + pilot.report());
+    } else if (command == "monkey") {
+        Monkey(playtest).play(arguments.time());
     } else if (command == "state") {
         output << playtest.state() << std::endl;
     } else {

@@ -180,8 +180,13 @@ void Simulation::resume() {
     engine.systemEvent.emit(SystemEvent::Resume);
 }
 
-Screenshot Simulation::screenshot() {
+void Simulation::draw() {
     parts_->graphics.draw(engine.buildDrawList());
+    parts_->graphics.renderer().finish();
+}
+
+Screenshot Simulation::screenshot() {
+    draw();
     const sdl::Surface picture = parts_->graphics.renderer().readPixels();
     const auto* bytes = static_cast<const std::uint8_t*>(picture->pixels);
     return {

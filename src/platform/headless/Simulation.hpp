@@ -118,6 +118,8 @@ public:
     void suspend();
     void resume();
 
+    /// Draws the frame, and waits until the last pixel is done.
+    void draw();
     Screenshot screenshot();
     void shot(const std::filesystem::path& pngFile) { screenshot().save(pngFile); }
     /// The colour on the screen at a point of the content area.

@@ -111,6 +111,12 @@ void Renderer::present() {
     SDL_RenderPresent(renderer_.get());
 }
 
+void Renderer::finish() {
+    const SDL_Rect corner{viewport_.x, viewport_.y, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 Surface Renderer::readPixels() {
     Surface picture(
         check(SDL_CreateRGBSurfaceWithFormat(0, viewport_.w, viewport_.h, 32, SDL_PIXELFORMAT_RGBA32),

@@ -40,6 +40,8 @@ public:
     /// Draws into a part of the window, and black around it.
     void draw(const DrawList& list, const SDL_Rect& viewport);
     void present();
+    /// Waits for the drawing to be done.
+    void finish();
     /// What the last `draw` left in its viewport, as RGBA bytes. Call it before `present`.
     Surface readPixels();
 

@@ -13,6 +13,8 @@ public:
 
     /// Plays until the game has gone on from the current stage. False when the time runs out first.
     bool autoplay(Millis limit);
+    /// Sets the controls for the coming frame, for a caller that steps the game itself.
+    void playFrame();
 
     /// Where the hero died, each time.
     const std::vector<Vec2>& deaths() const { return deaths_; }
@@ -20,7 +22,6 @@ public:
     std::string report() const;
 
 private:
-    void playFrame();
     void beginLevel(LevelMap& map);
     void noteHero(Player* hero);
     void steer(LevelMap& map, Player& hero);

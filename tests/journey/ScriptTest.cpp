@@ -1,0 +1,37 @@
+#include "playtest/Script.hpp"
+#include "playtest/Playtest.hpp"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace kipzo {
+namespace {
+
+std::string outputOf(const std::string& script, unsigned seed = 0) {
+    Playtest playtest({.seed = seed});
+    std::istringstream input(script);
+    std::ostringstream output;
+    runScript(playtest, input, output);
+    return output.str();
+}
+
+TEST(Script, TheSameSeedPrintsTheSameBytesAndAnotherDoesNot) {
+    const std::string script = "# a comment\nmap Valley 2\ntilt -0.2\ntouch down 1 798 530\nwait 900\n"
+                               "touch up 1 798 530\nmonkey 8000\nstate\n";
+    const std::string first = outputOf(script);
+    EXPECT_THAT(first, testing::HasSubstr("\"c14\""));
+    EXPECT_EQ(outputOf(script), first);
+    const std::string other = outputOf(script, 1);
+    EXPECT_NE(other.substr(other.find("sounds")), first.substr(first.find("sounds")));
+}
+
+TEST(Script, ABadLineIsNamed) {
+    for (const char* line :
+         {"jump", "wait", "wait -5", "wait 5 5", "touch sideways 0 1 1", "scene Scenes.Nowhere"})
+        EXPECT_THAT([&] { outputOf(std::string("wait 1\n") + line); },
+                    testing::ThrowsMessage<Error>(testing::StartsWith("line 2: ")));
+}
+
+} // namespace
+} // namespace kipzo

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Drives the real game in a real window, with real key and mouse events.
+#   window.sh PATH_TO_KIPZO
+set -euo pipefail
+game=$(realpath "$1")
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+if [ "${2:-}" != --inside ]; then
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    # Leaks inside the system's graphics and sound libraries are not ours to mend.
+    export XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none
+    unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+    complaint=$(timeout 60 "$game" 2>&1) && fail "it ran without a display"
+    [[ $complaint == "Kipzo: There is no display"* ]] || fail "without a display it said: $complaint"
+
+    cp "$game" "$scratch/kipzo"
+    complaint=$(timeout 60 "$scratch/kipzo" 2>&1) && fail "it ran without resources"
+    [[ $complaint == "Kipzo: There are no resources"* ]] || fail "without resources it said: $complaint"
+
+    xvfb-run --auto-servernum --server-args='-screen 0 1136x640x24' "$0" "$game" --inside
+    exit
+fi
+
+save=$XDG_DATA_HOME/Kipzo/userdata.dat
+mkdir -p "$(dirname "$save")"
+echo '{"currentMap": {"name": "Valley", "index": 1}, "preMap": {"name": "Valley", "index": 1}, "numCoin": 0}' >"$save"
+
+"$game" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+window=$(timeout 60 xdotool search --sync --name '^Kipzo$')
+[[ $(xdotool getwindowgeometry "$window") == *1136x640* ]] || fail "the window is not 1136x640"
+
+# The level's HUD is the first to save the record, in its envelope. Until then, keep pressing Play.
+for _ in $(seq 150); do
+    grep -q check "$save" && break
+    xdotool mousemove --window "$window" 568 480 click 1
+    sleep 1
+done
+grep -q check "$save" || fail "the mouse did not start a level"
+
+# Closing the pause popup saves, so the file shows when the held key has led the hero through its first stars.
+xdotool windowfocus "$window"
+for _ in $(seq 60); do
+    xdotool keydown Right sleep 2 keyup Right key Escape sleep 1 key Escape sleep 1
+    grep -q 'numCoin\\":0' "$save" || break
+done
+
+kill -TERM $pid
+wait $pid || fail "closing it gave the exit code $?"
+grep -q 'numCoin\\":[1-9]' "$save" || fail "the keys did not steer the hero to any star"
