@@ -2,13 +2,14 @@
 
 #include "entities/enemies/Enemy.hpp"
 #include "level/LevelMap.hpp"
+#include "level/LevelPictures.hpp"
 
 namespace kipzo {
 
 EnemyShot::EnemyShot(LevelMap& levelMap, const Params& params)
     : Entity(levelMap, EntityKind::EnemyFire), velocity(params.velocity), gravity_(params.gravity),
       spin_(params.spin) {
-    insert(game.textures.getSprite(params.picture));
+    playPicture(insert(game.textures.getSprite(params.picture)), false);
     setPosition(params.position);
     initX = x;
     initY = y;
