@@ -7,6 +7,12 @@ void HoppingEnemy::update(float dt, Millis) {
         fly(dt);
 }
 
+void HoppingEnemy::collision(const Contact& contact) {
+    if (kindOfOther(contact) == EntityKind::Platform)
+        isOnPlatform_ = contact.began();
+    Enemy::collision(contact);
+}
+
 void HoppingEnemy::collisionWithPlatform() {
     const bool wasStanding = std::exchange(isThinking, true);
     if (std::exchange(isDropping, false)) {
@@ -26,6 +32,9 @@ void HoppingEnemy::onAttacked(Entity& attacker) {
     } else {
         isDropping = true;
         stun();
+        // No new contact would begin, and it would sink through the ground.
+        if (isOnPlatform_)
+            collisionWithPlatform();
     }
 }
 

@@ -11,6 +11,7 @@ public:
     using Enemy::Enemy;
 
     void update(float dt, Millis time) override;
+    void collision(const Contact& contact) override;
     void collisionWithPlatform() override;
     void onAttacked(Entity& attacker) override;
 
@@ -35,6 +36,9 @@ protected:
 
 private:
     Task takeOffAfter(Millis time);
+
+    /// It still overlaps its platform for the first frames of a hop.
+    bool isOnPlatform_ = false;
 };
 
 } // namespace kipzo

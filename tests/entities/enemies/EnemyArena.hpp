@@ -58,6 +58,19 @@ public:
         return timeUntil([&] { return shows(stateName); });
     }
 
+    /// The box around its home that the enemy's position covers in that time.
+    Rect coveredWithin(Millis time) {
+        const auto place = [this] {
+            return Rect::at(enemy->position() - Vec2{enemy->initX, enemy->initY}, {});
+        };
+        Rect covered = place();
+        for (const Millis end = engine.now() + time; engine.now() < end;) {
+            step();
+            covered = covered.united(place());
+        }
+        return covered;
+    }
+
     int kills() const {
         return static_cast<int>(std::ranges::count(analytics, "Enemy Die", &AnalyticsEvent::category));
     }

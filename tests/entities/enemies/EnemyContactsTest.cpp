@@ -1,4 +1,5 @@
 #include "entities/enemies/EnemyArena.hpp"
+#include "entities/enemies/HoppingEnemy.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,25 @@ constexpr Kind kinds[] = {
     {"spider",        {Unharmed, 35}, {Unharmed, 35}, {Unharmed}, {Unharmed}, "", 70},
     {"urchin",        {Unharmed, 35}, {Unharmed, 35}, {Unharmed}, {Unharmed}},
     {"puffball",      {Unharmed},     {Unharmed, 20}, {Unharmed}, {Unharmed}},
+    {"frog",          {Killed},       {Unharmed, 35}, {Killed},   {Killed}},
+    {"frog",          {Killed, 35},   {Unharmed, 35}, {Killed},   {Killed}, "haveSpear=True"},
+    {"hopper",        {Killed},       {Unharmed, 25}, {Killed},   {Killed}},
+    {"hopper",        {Killed},       {Unharmed, 40}, {Killed},   {Killed}, "level=2"},
+    {"jumper",        {Killed},       {Unharmed, 20}, {Killed},   {Killed}, ""},
+    {"pumpkin_jumper",{Killed},       {Unharmed, 20}, {Killed},   {Killed}},
+    {"bat",           {Unharmed, 20}, {Unharmed, 20}, {Killed},   {Killed}, "", 50},
+    {"bee",           {Unharmed},     {Unharmed},     {Unharmed}, {Unharmed}, "velocity=0", 50},
+    {"moth",          {Killed},       {Unharmed, 45}, {Killed},   {Killed}, "velocity=0", 50},
+    {"moth",          {Killed, 45},   {Unharmed, 45}, {Killed},   {Killed}, "velocity=0 haveSpear=True", 50},
+    {"balloon_pig",   {Killed},       {Unharmed, 45}, {Killed},   {Killed}, "velocity=0", 90},
+    {"fish",          {Unharmed, 20}, {Unharmed, 20}, {Unharmed}, {Unharmed}, "", 50},
+    {"catapult",      {Unharmed, 35}, {Unharmed, 35}, {Unharmed}, {Unharmed}},
+    {"coconut_tree",  {Killed},       {Unharmed, 35}, {Killed},   {Killed}},
+    // A hero who appears right above it meets its volley.
+    {"fan_tree",      {Killed, 30},   {Unharmed, 20}, {Killed},   {Killed}},
+    {"cactus",        {Unharmed, 20}, {Unharmed, 20}, {Unharmed}, {Killed}},
+    // Its bite takes longer than this test waits.
+    {"bite_tree",     {Unharmed},     {Unharmed},     {Killed},   {Killed}},
 };
 // clang-format on
 
@@ -94,7 +114,13 @@ TEST(EveryEnemy, IsRolledThrough) {
         arena.dropHero({EnemyArena::homeX - 600, EnemyArena::groundY - 100});
         hero.face(1);
         ASSERT_TRUE(hero.activeSkill("roll"));
-        ASSERT_TRUE(arena.runUntil([&] { return hero.x > arena.enemy->x; }, 6s));
+        const auto hasPassed = [&] {
+            // A hopper must not be up in the air when the hero comes by.
+            if (auto* hopper = dynamic_cast<HoppingEnemy*>(arena.enemy.get()); hopper && hopper->hp > 0)
+                hopper->setPosition({hopper->initX, hopper->initY});
+            return !arena.enemy || hero.x > arena.enemy->x;
+        };
+        ASSERT_TRUE(arena.runUntil(hasPassed, 6s));
         ASSERT_EQ(hero.inSkillUsing, Player::Skill::Roll);
     });
 }
