@@ -48,7 +48,7 @@ constexpr Tip tips[] = {
     {"Desert 2", "Spears rise and sink in turn. Hold the dive to wait."},
     {"Desert 2", "Give a cactus plenty of room."},
     {"DeathSand 1", "The witch needs three things from the sands."},
-    {"DeathSand 1", "Skeletons pull themselves together again."},
+    {"DeathSand 1", "Even a beaten skeleton keeps its head. Stomp that too."},
     {"DeathSand 2", "Using one skill empties both. Choose well."},
     {"DeathSand 2", "Every portal gives you an extra life."},
     {"DeathSand 3", "After a hit you blink, and nothing can hurt you."},
