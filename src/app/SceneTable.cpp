@@ -4,6 +4,7 @@
 #include "scenes/EndingScene.hpp"
 #include "scenes/IngameScene.hpp"
 #include "scenes/IntroScene.hpp"
+#include "scenes/LoadingScene.hpp"
 #include "scenes/MainmenuScene.hpp"
 #include "scenes/OutroScene.hpp"
 #include "scenes/SelectLevelScene.hpp"
@@ -21,6 +22,7 @@ void add(Game& game, std::string_view name) {
 } // namespace
 
 void addScenes(Game& game) {
+    add<LoadingScene>(game, sceneName::loading);
     add<IntroScene>(game, sceneName::intro);
     add<MainmenuScene>(game, sceneName::mainMenu);
     add<OutroScene>(game, sceneName::outro);

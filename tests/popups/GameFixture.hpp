@@ -8,9 +8,14 @@
 
 namespace kipzo {
 
-/// The game with its real resources, as it is after loading but with no scene yet.
+/// The game with its real resources, as it is after loading but on an empty scene.
 struct GameFixture : testing::Test {
-    explicit GameFixture(const OutsideServices& services = {}) : play({}, services) { loadResource(game); }
+    explicit GameFixture(const OutsideServices& services = {}) : play({}, services) {
+        stubScene("Blank");
+        play.engine.scenes.gotoScene("Blank");
+        loadResource(game);
+        play.sounds.clear();
+    }
 
     Playtest play;
     Game& game = play.game;

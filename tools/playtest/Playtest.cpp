@@ -4,7 +4,6 @@
 #include "level/hero/Player.hpp"
 #include "popups/SceneNames.hpp"
 #include "scenes/LevelScene.hpp"
-#include "scenes/Preload.hpp"
 #include "toolkit/Popup.hpp"
 
 #include <nlohmann/json.hpp>
@@ -57,10 +56,7 @@ Playtest::Playtest(const Options& options, const OutsideServices& services)
     : Simulation(options), app(engine, services), game(app.game) {
     game.progress.analytics.sent.connect(listening_,
                                          [this](const AnalyticsEvent& event) { analytics.push_back(event); });
-    if (engine.scenes.has(sceneName::loading))
-        app.start();
-    else
-        loadResource(game);
+    app.start();
 }
 
 LevelScene* Playtest::levelScene() const {
