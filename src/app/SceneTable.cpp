@@ -9,6 +9,10 @@
 #include "scenes/OutroScene.hpp"
 #include "scenes/SelectLevelScene.hpp"
 #include "scenes/TutorialScene.hpp"
+#include "scenes/bosses/GiantFrogBossScene.hpp"
+#include "scenes/bosses/PumpkinBossScene.hpp"
+#include "scenes/bosses/ScorpionBossScene.hpp"
+#include "scenes/bosses/GoblinBossScene.hpp"
 
 namespace kipzo {
 
@@ -30,6 +34,10 @@ void addScenes(Game& game) {
     add<SelectLevelScene>(game, sceneName::selectLevel);
     add<IngameScene>(game, sceneName::ingame);
     add<TutorialScene>(game, sceneName::tutorial);
+    add<GiantFrogBossScene>(game, sceneName::giantFrogBoss);
+    add<PumpkinBossScene>(game, sceneName::pumpkinBoss);
+    add<ScorpionBossScene>(game, sceneName::scorpionBoss);
+    add<GoblinBossScene>(game, sceneName::goblinBoss);
 }
 
 } // namespace kipzo

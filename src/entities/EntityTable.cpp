@@ -64,6 +64,15 @@
 #include "entities/enemies/WildBoarEnemy.hpp"
 
 // Bosses
+#include "entities/bosses/frog/FrogMinionEnemy.hpp"
+#include "entities/bosses/frog/GiantFrogBoss.hpp"
+#include "entities/bosses/goblin/CannonPads.hpp"
+#include "entities/bosses/goblin/GoblinBoss.hpp"
+#include "entities/bosses/goblin/GoblinCannonBossFightingObject.hpp"
+#include "entities/bosses/pumpkin/PumpkinBoss.hpp"
+#include "entities/bosses/scorpion/ScorpionBoss.hpp"
+#include "entities/bosses/scorpion/ScorpionMinionEnemy.hpp"
+#include "entities/bosses/scorpion/ScorpionMinionEnemy2.hpp"
 
 namespace kipzo {
 
@@ -172,6 +181,16 @@ constexpr std::pair<std::string_view, Maker> classes[] = {
     {"WildBoarEnemy", make<WildBoarEnemy>},
 
     // Bosses
+    {"GiantFrogBossEnemy", make<GiantFrogBoss>},
+    {"FrogMinionEnemy", make<FrogMinionEnemy>},
+    {"PumpkinBossEnemy", make<PumpkinBoss>},
+    {"ScorpionBossEnemy", make<ScorpionBoss>},
+    {"ScorpionMinionEnemy", make<ScorpionMinionEnemy>},
+    {"ScorpionMinionEnemy2", make<ScorpionMinionEnemy2>},
+    {"GoblinBossEnemy", make<GoblinBoss>},
+    {"GoblinCannonBossFightingObject", make<GoblinCannonBossFightingObject>},
+    {"CannonFireBossFightingObject", make<CannonFireBossFightingObject>},
+    {"CannonControlBossFightingObject", make<CannonControlBossFightingObject>},
 };
 
 std::string_view complaintAbout(std::string_view className) {

@@ -19,8 +19,7 @@ UserData& UserDataUtility::initData() {
 UserData& UserDataUtility::loadData() {
     const auto [record, isTampered] = toolkit_.saves.loadProtectedData(fileName);
     if (isTampered)
-        showFailureAlert(toolkit_.engine.system, "Error",
-                         "You modified your save data. All your progress will be discarded", "Ok");
+        showTamperAlert(toolkit_.engine.system);
     if (!isTampered && record.contains("currentMap"))
         return *(data_ = UserData::fromJson(record));
     initData();

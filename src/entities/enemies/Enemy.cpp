@@ -28,6 +28,14 @@ int freshRoll(Engine& engine, int low, int high) {
 
 } // namespace
 
+LevelNode pictureNode(std::string_view picture, Vec2 place, Vec2 scales) {
+    return {.positionX = place.x,
+            .positionY = place.y,
+            .scaleX = scales.x,
+            .scaleY = scales.y,
+            .sprites = {{.sprite = std::string(picture)}}};
+}
+
 bool isFarBelowLevel(const Entity& entity) {
     const float groundY = entity.map.bkgPoint ? entity.map.bkgPoint->y : 0;
     return entity.y > std::max(entity.initY, groundY) + farBelow;
@@ -134,11 +142,11 @@ bool Enemy::isHeroApproaching(float range) const {
     return offset && std::abs(offset->x) <= range && offset->x * map.player->vx < 0;
 }
 
-void Enemy::addExtraState(const LevelNode& node, std::string_view stateName) {
+void Enemy::addExtraState(const LevelNode& node, std::string_view stateName, std::string_view partName) {
     if (node.sprites.empty())
         return;
     if (const auto asset = node.sprites.front().extraDatas.text(stateName)) {
-        part("root").addDisplayState(stateName, makeLevelPicture(map, *asset));
+        part(partName).addDisplayState(stateName, makeLevelPicture(map, *asset));
         showState("normal");
     }
 }
@@ -172,6 +180,12 @@ void Enemy::takeOutOfPlay() {
 void Enemy::returnToPlay() {
     isDisabled = false;
     setBodyActive(true);
+}
+
+void Enemy::hideAway() {
+    isDisabled = true;
+    setBodyActive(false);
+    hide();
 }
 
 bool Enemy::takeHit(const Entity& attacker) {

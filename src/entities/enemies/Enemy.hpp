@@ -14,6 +14,9 @@ struct DeathOptions {
     bool silent = false;
 };
 
+/// The node of something that appears while a level runs and has one picture.
+LevelNode pictureNode(std::string_view picture, Vec2 place, Vec2 scales);
+
 /// So far under both its home and the level's ground that it can never be seen again.
 bool isFarBelowLevel(const Entity& entity);
 
@@ -78,8 +81,8 @@ protected:
     bool isHeroWithin(float range) const;
     /// At most that far away sideways, and moving towards the enemy.
     bool isHeroApproaching(float range) const;
-    /// Adds to the part "root" the state that the node's first part names under this key, if it does.
-    void addExtraState(const LevelNode& node, std::string_view stateName);
+    /// Adds to a part the state that the node's first part names under this key, if it does.
+    void addExtraState(const LevelNode& node, std::string_view stateName, std::string_view partName = "root");
     /// Keeps it disabled for the node's `timeDelay`. Ends at once without one.
     Task startDelayed(const LevelNode& node);
 
@@ -94,6 +97,8 @@ protected:
     /// Disables it, cancels `timer` and switches the body off.
     void takeOutOfPlay();
     void returnToPlay();
+    /// Disabled, unseen and without a body, at once: a minion between two waves.
+    void hideAway();
     /// `takeOutOfPlay` and the attacker's damage. Says whether that was fatal.
     bool takeHit(const Entity& attacker);
     /// Whether a kill flings the enemy at the screen: always for a diving hero, else by chance.

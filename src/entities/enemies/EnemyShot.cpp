@@ -28,11 +28,12 @@ void EnemyShot::update(float dt, Millis) {
         needRemove = true;
 }
 
+bool EnemyShot::hasLanded(const Contact& contact) const {
+    return contact.began() && !isDisabled && kindOfOther(contact) == EntityKind::Platform && velocity.y > 0;
+}
+
 bool EnemyShot::hasStruck(const Contact& contact) const {
-    if (!contact.began() || isDisabled)
-        return false;
-    const EntityKind other = kindOfOther(contact);
-    return other == EntityKind::Player || (other == EntityKind::Platform && velocity.y > 0);
+    return hasLanded(contact) || (heroMet(contact) && !isDisabled);
 }
 
 void EnemyShot::showBurst(float effectScale) const {

@@ -29,7 +29,9 @@ public:
     void update(float dt, Millis time) override;
 
 protected:
-    /// The contact has just begun, with the hero or with a platform that the shot falls on.
+    /// The contact has just begun, with a platform that the shot falls on.
+    bool hasLanded(const Contact& contact) const;
+    /// That, or with the hero.
     bool hasStruck(const Contact& contact) const;
     void showBurst(float effectScale) const;
     Task fadeAway(Millis time);

@@ -2,6 +2,7 @@
 
 #include "level/LifeBar.hpp"
 #include "level/hero/Player.hpp"
+#include "playtest/pilot/Fights.hpp"
 #include "playtest/pilot/Goals.hpp"
 #include "playtest/pilot/Screens.hpp"
 #include "scenes/ControlButtons.hpp"
@@ -114,7 +115,8 @@ void Pilot::steer(LevelMap& map, Player& hero) {
 }
 
 void Pilot::think(LevelMap& map, const Flyer& flyer, bool isTakingOff) {
-    const World whole = lookout_.survey(map);
+    World whole = lookout_.survey(map);
+    foreseeFight(whole, map, lookout_);
     if (!chart_)
         chart_.emplace(whole, canGlide());
     if (isTakingOff || distances_.size() != chart_->spots().size())
@@ -138,6 +140,7 @@ void Pilot::think(LevelMap& map, const Flyer& flyer, bool isTakingOff) {
 void Pilot::chooseGoal(LevelMap& map, const World& world, Vec2 position) {
     const Millis now = playtest_.engine.now();
     auto ranks = goalsOf(map, lookout_);
+    std::ranges::move(fightGoalsOf(map, lookout_), std::back_inserter(ranks));
     if (nextHint_ < hints_.size())
         ranks.insert(ranks.begin(), {hints_[nextHint_]});
     const auto here = chart_->spotUnder(position);
