@@ -10,9 +10,9 @@
 #include "scenes/SelectLevelScene.hpp"
 #include "scenes/TutorialScene.hpp"
 #include "scenes/bosses/GiantFrogBossScene.hpp"
+#include "scenes/bosses/GoblinBossScene.hpp"
 #include "scenes/bosses/PumpkinBossScene.hpp"
 #include "scenes/bosses/ScorpionBossScene.hpp"
-#include "scenes/bosses/GoblinBossScene.hpp"
 
 namespace kipzo {
 

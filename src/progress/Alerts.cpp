@@ -10,7 +10,8 @@ void showFailureAlert(System& system, std::string title, std::string message, st
 }
 
 void showTamperAlert(System& system) {
-    showFailureAlert(system, "Error", "You modified your save data. All your progress will be discarded", "Ok");
+    showFailureAlert(system, "Error", "You modified your save data. All your progress will be discarded",
+                     "Ok");
 }
 
 } // namespace kipzo

@@ -18,7 +18,8 @@ std::optional<int> countIn(const Json& record, std::string_view key) {
     const auto found = record.find(key);
     if (found == record.end() || !found->is_number_unsigned())
         return std::nullopt;
-    return static_cast<int>(std::min<std::uint64_t>(found->get<std::uint64_t>(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::min<std::uint64_t>(found->get<std::uint64_t>(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -40,7 +41,8 @@ void GoblinBossScene::loadGameData(bool isReplay) {
         record = {{"currentMap", "Quest1_accept.block"}, {"numCoin", 0}};
         save(record);
     } else if (isReplay) {
-        const Json remembered = record.contains("currentMap") ? record["currentMap"] : "Quest1_accept_new.block";
+        const Json remembered =
+            record.contains("currentMap") ? record["currentMap"] : "Quest1_accept_new.block";
         record = {{"currentMap", remembered}, {"numCoin", 0}};
         save(record);
     }

@@ -23,7 +23,8 @@ void ScorpionBossScene::wire(LevelMap& map) {
     sand.anchorY = 0;
     sand.y = sandTop;
 
-    boss_->initTwoDillos(map.require<ScorpionMinionEnemy>("dillo1"), map.require<ScorpionMinionEnemy>("dillo2"));
+    boss_->initTwoDillos(map.require<ScorpionMinionEnemy>("dillo1"),
+                         map.require<ScorpionMinionEnemy>("dillo2"));
     boss_->initTwoSuperDillos(map.require<ScorpionMinionEnemy2>("sDillo1"),
                               map.require<ScorpionMinionEnemy2>("sDillo2"));
 }

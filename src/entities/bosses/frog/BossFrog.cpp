@@ -123,7 +123,9 @@ void BossFrog::revealQuestItem() {
     item.setPosition(position());
     item.show();
     item.alpha = 0;
-    item.transitionTo({.alpha = 1, .time = 500ms, .delay = 500ms}).then([&item] { item.setBodyActive(true); });
+    item.transitionTo({.alpha = 1, .time = 500ms, .delay = 500ms}).then([&item] {
+        item.setBodyActive(true);
+    });
 }
 
 } // namespace kipzo

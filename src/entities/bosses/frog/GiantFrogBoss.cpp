@@ -75,7 +75,8 @@ Task GiantFrogBoss::sendWave() {
     for (std::size_t slot = 0; slot < numFrog; ++slot) {
         playSound("b22");
         const float distance = static_cast<float>(draw(100, 400)) * mapScale;
-        map.spawn<BubbleSpawnFrog>(Vec2{slot == 0 ? -distance : distance, bubbleHeight}, *tableMinions_[slot]);
+        map.spawn<BubbleSpawnFrog>(Vec2{slot == 0 ? -distance : distance, bubbleHeight},
+                                   *tableMinions_[slot]);
     }
     co_await waveEnded_;
     shots.cancel();

@@ -14,7 +14,8 @@ public:
     void collision(const Contact& contact) override;
 
 protected:
-    GoblinBall(GoblinBoss& thrower, float angle, std::string_view picture, float spin, CollisionFilter filter);
+    GoblinBall(GoblinBoss& thrower, float angle, std::string_view picture, float spin,
+               CollisionFilter filter);
 
     /// It has stopped, and is disabled.
     virtual void land() = 0;

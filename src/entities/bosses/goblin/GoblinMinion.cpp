@@ -42,7 +42,8 @@ void GoblinMinion::onAttacked(Entity& attacker) {
 
 Task GoblinMinion::onDeath(DeathOptions options) {
     if (boss_)
-        std::erase_if(boss_->tableMinions, [this](const Ref<Entity>& minion) { return minion.get() == this; });
+        std::erase_if(boss_->tableMinions,
+                      [this](const Ref<Entity>& minion) { return minion.get() == this; });
     return Enemy::onDeath(options);
 }
 

@@ -24,15 +24,16 @@ constexpr float burstAhead = 50 * mapScale;
 } // namespace
 
 ScorpionBoss::ScorpionBoss(LevelMap& levelMap, const LevelNode& node)
-    : Boss(levelMap, node,
-           {.partName = "image",
-            .extraStates = {"walk1", "walk2", "nemcat1", "nemcat2", "nemcat3", "cheer", "angry", "up", "tail"},
-            .lateMusic = "bgm19",
-            .lateMusicHp = 3,
-            .deathSound = "b39",
-            .deathWait = 2400ms,
-            .rewardRise = 325,
-            .reward = {Achievement::MAGIC_POWER}}),
+    : Boss(
+          levelMap, node,
+          {.partName = "image",
+           .extraStates = {"walk1", "walk2", "nemcat1", "nemcat2", "nemcat3", "cheer", "angry", "up", "tail"},
+           .lateMusic = "bgm19",
+           .lateMusicHp = 3,
+           .deathSound = "b39",
+           .deathWait = 2400ms,
+           .rewardRise = 325,
+           .reward = {Achievement::MAGIC_POWER}}),
       moveXMin_(initX - courseShare * game.screen.actualWidth),
       moveXMax_(initX + courseShare * game.screen.actualWidth) {
     x += 1;
@@ -43,9 +44,11 @@ ScorpionBoss::ScorpionBoss(LevelMap& levelMap, const LevelNode& node)
 }
 
 const ScorpionBoss::Difficulty& ScorpionBoss::difficulty() const {
-    static constexpr Difficulty unhurt{.numBubble = 1, .chanceWater = 0, .chanceJump = 15, .numTailAttack = 1};
+    static constexpr Difficulty unhurt{
+        .numBubble = 1, .chanceWater = 0, .chanceJump = 15, .numTailAttack = 1};
     static constexpr Difficulty hurt{.numBubble = 2, .chanceWater = 50, .chanceJump = 30, .numTailAttack = 1};
-    static constexpr Difficulty dire{.numBubble = 3, .chanceWater = 100, .chanceJump = 50, .numTailAttack = 2};
+    static constexpr Difficulty dire{
+        .numBubble = 3, .chanceWater = 100, .chanceJump = 50, .numTailAttack = 2};
     if (hp == fullHp)
         return unhurt;
     return hp > 2 ? hurt : dire;

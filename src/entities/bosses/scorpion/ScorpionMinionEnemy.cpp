@@ -139,12 +139,14 @@ Task ScorpionMinionEnemy::spin() {
     showState("attack");
     ParticleComponents& particles = game.effects.particles;
     if (boss_ && boss_->numWaterColumn < 2)
-        particleSand_ = particles.createEffect(EffectKind::DILLO_ROLL_NAME, {x, y + 45 * mapScale},
-                                               {.rotation = tornadoTilt(), .loop = true, .suffix = indexName_});
+        particleSand_ =
+            particles.createEffect(EffectKind::DILLO_ROLL_NAME, {x, y + 45 * mapScale},
+                                   {.rotation = tornadoTilt(), .loop = true, .suffix = indexName_});
     constexpr Millis spinTime = 5500ms;
     constexpr Millis soundPeriod = 400ms;
     playSound("m35");
-    every(soundPeriod, [this] { playSound("m35"); }, spinTime / soundPeriod);
+    every(
+        soundPeriod, [this] { playSound("m35"); }, spinTime / soundPeriod);
     motion_ = Motion::Rolling;
     co_await wait(spinTime);
 

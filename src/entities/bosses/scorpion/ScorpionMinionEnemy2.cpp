@@ -14,7 +14,8 @@ constexpr Millis hangTime = 1500ms;
 
 } // namespace
 
-ScorpionMinionEnemy2::ScorpionMinionEnemy2(LevelMap& levelMap, const LevelNode& node) : Enemy(levelMap, node) {
+ScorpionMinionEnemy2::ScorpionMinionEnemy2(LevelMap& levelMap, const LevelNode& node)
+    : Enemy(levelMap, node) {
     dam = 25;
     haveSpear = true;
     vx = 0;

@@ -33,14 +33,14 @@ Task ScorpionSand::circle(Vec2 center, float ringAngle) {
     image_ = game.effects.particles.createEffect(EffectKind::SCORPION_FIRE_NAME, center,
                                                  {.loop = true, .suffix = indexName_});
     const float start = ringTop + ringAngle;
-    const Transition spreading =
-        tween({.time = 1s}, [=, this](float share) { moveTo(center + velocityAt(start, ringRadius * share)); });
+    const Transition spreading = tween(
+        {.time = 1s}, [=, this](float share) { moveTo(center + velocityAt(start, ringRadius * share)); });
     co_await spreading;
 
     const float sweep = 360 + ringAngle;
-    const Transition turning = tween({.time = fromSeconds(sweep / 360 * secondsPerTurn)}, [=, this](float share) {
-        moveTo(center + velocityAt(start - sweep * share, ringRadius));
-    });
+    const Transition turning =
+        tween({.time = fromSeconds(sweep / 360 * secondsPerTurn)},
+              [=, this](float share) { moveTo(center + velocityAt(start - sweep * share, ringRadius)); });
     co_await turning;
     startFire();
 }
