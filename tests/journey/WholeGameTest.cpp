@@ -1,6 +1,6 @@
-#include "playtest/FindShown.hpp"
 #include "playtest/pilot/Pilot.hpp"
 #include "popups/SceneNames.hpp"
+#include "support/Hands.hpp"
 #include "support/TestLevel.hpp"
 
 #include <gtest/gtest.h>
@@ -8,24 +8,6 @@
 
 namespace kipzo {
 namespace {
-
-bool reaches(Playtest& playtest, std::string_view scene) {
-    return playtest.runUntil([&] { return playtest.engine.scenes.currentName() == scene; }, 2min);
-}
-
-/// Waits until a button of that name can be pressed, and presses it.
-void press(Playtest& playtest, std::string_view name) {
-    const auto find = [&]() -> DisplayObject* {
-        for (DisplayObject* object : findShown<DisplayObject>(playtest.engine.stage))
-            if (object->name == name)
-                return object;
-        return nullptr;
-    };
-    ASSERT_TRUE(playtest.runUntil([&] { return find() && !playtest.game.toolkit.isTouchBlocked(); }, 1min))
-        << name;
-    playtest.run(2s);
-    playtest.tap(*find());
-}
 
 void playOn(Playtest& playtest) {
     ASSERT_TRUE(reaches(playtest, sceneName::mainMenu));

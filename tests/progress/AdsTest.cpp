@@ -1,4 +1,5 @@
 #include "progress/Progress.hpp"
+#include "progress/ScriptedServices.hpp"
 #include "toolkit/ToolkitFixture.hpp"
 
 namespace kipzo {
@@ -8,24 +9,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Phase = AdEvent::Phase;
-
-/// Replies only when the test tells it to.
-struct ScriptedAds : AdService {
-    explicit ScriptedAds(std::vector<std::string>& log) : calls(log) {}
-
-    void init(std::string_view provider, std::string_view unit,
-              std::function<void(AdEvent)> listener) override {
-        calls.push_back(fmt::format("init {} {}", provider, unit));
-        reply = listener;
-    }
-    void load(bool isTest) override { calls.push_back(isTest ? "load test" : "load"); }
-    bool isLoaded() const override { return isReady; }
-    void show(bool isTest) override { calls.push_back(isTest ? "show test" : "show"); }
-
-    std::vector<std::string>& calls;
-    std::function<void(AdEvent)> reply;
-    bool isReady = true;
-};
 
 struct Ads : ToolkitFixture {
     ScriptedAds service{events};

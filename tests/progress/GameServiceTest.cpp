@@ -1,8 +1,7 @@
 #include "progress/LoopbackServer.hpp"
 #include "progress/Progress.hpp"
+#include "progress/ScriptedServices.hpp"
 #include "toolkit/ToolkitFixture.hpp"
-
-#include <deque>
 
 namespace kipzo {
 
@@ -11,44 +10,6 @@ namespace {
 using enum Achievement;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// Keeps every request waiting until the test replies to it.
-struct ScriptedGameService : GameService {
-    explicit ScriptedGameService(std::vector<std::string>& log) : calls(log) {}
-
-    void init(Listener<> listener) override { ask("init", listener); }
-    void login(bool isUserInitiated, Listener<> listener) override {
-        ask(isUserInitiated ? "login" : "quiet login", listener);
-    }
-    void loadLocalPlayer(Listener<LocalPlayer> listener) override {
-        ask("player", [listener](const ServiceReply& reply) { listener(reply, {"Bo", "7"}); });
-    }
-    void loadAchievements(Listener<std::vector<ServiceAchievement>> listener) override {
-        ask("list", [this, listener](const ServiceReply& reply) { listener(reply, list); });
-    }
-    void unlockAchievement(const std::string& identifier, Listener<> listener) override {
-        ask(identifier, listener);
-    }
-    void showAchievements() override { calls.push_back("screen"); }
-
-    void ask(const std::string& call, Listener<> listener) {
-        calls.push_back(call);
-        waiting.push_back(listener);
-    }
-    void reply(const ServiceReply& reply = {}) {
-        const Listener<> listener = waiting.at(0);
-        waiting.pop_front();
-        listener(reply);
-    }
-    void replyToAll() {
-        while (!waiting.empty())
-            reply();
-    }
-
-    std::vector<std::string>& calls;
-    std::deque<Listener<>> waiting;
-    std::vector<ServiceAchievement> list;
-};
 
 struct GameNetwork : ToolkitFixture {
     LoopbackServer server;

@@ -127,6 +127,7 @@ struct Simulation::Parts {
 Simulation::Simulation(const Options& options)
     : system(options.seed), parts_(std::make_unique<Parts>(options, system)),
       engine({parts_->files, parts_->graphics, parts_->audio, system}, options.content) {
+    system.pretendsAndroid = options.pretendsAndroid;
     engine.audio.started.connect(
         listening_, [this](const Sound& sound) { sounds.push_back(fs::path(sound.file).stem()); });
 }

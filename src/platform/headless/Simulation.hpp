@@ -78,6 +78,7 @@ public:
         Size pixels{1136, 640};
         Size content{800, 640};
         unsigned seed = 0;
+        bool pretendsAndroid = false;
     };
 
     Simulation() : Simulation(Options{}) {}
