@@ -45,6 +45,12 @@ public:
     void setLoc(Vec2 location) { setPosition(-location); }
     Vec2 getLoc() const { return -position(); }
     Transition moveLoc(Vec2 offset, Millis time);
+    /// It is its own camera and stage and is always up to date; its world is measured as the window is.
+    Group& camera() { return *this; }
+    Group& currentStage() { return *this; }
+    void forceUpdate() {}
+    static Vec2 worldToWnd(Vec2 point) { return point; }
+    static Vec2 wndToWorld(Vec2 point) { return point; }
 
     std::optional<Rect> localBounds() const override { return boundsUnder({}); }
     Transform transform() const override;

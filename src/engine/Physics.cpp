@@ -188,11 +188,6 @@ void Body::applyForce(Vec2 force) {
         body_->ApplyForceToCenter({force.x, force.y}, true);
 }
 
-void Body::applyImpulse(Vec2 impulse) {
-    if (body_)
-        body_->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
-}
-
 void Body::followObject() {
     if (position_ == object_.position() && rotation_ == object_.rotation)
         return;

@@ -86,7 +86,6 @@ public:
     void setLinearVelocity(Vec2 velocity);
     void setAngularVelocity(float degrees);
     void applyForce(Vec2 force);
-    void applyImpulse(Vec2 impulse);
 
 private:
     friend class Physics;

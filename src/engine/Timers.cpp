@@ -2,89 +2,42 @@
 
 #include "engine/Engine.hpp"
 
-#include <optional>
-
 namespace kipzo {
 
-struct Timer::State {
-    const Engine& engine;
-    Lifetime owner;
+struct Timer::State : DelayedStep {
     Callback listener;
     Millis period;
-    Millis due;
     int iterationsLeft;
-    std::string tag;
     bool isTracked;
-    std::optional<Millis> pausedAt;
-
-    bool isPending() const { return owner.isAlive(); }
-    bool isDue() const { return isPending() && !pausedAt && hasCome(due, engine.now()); }
-    void end() { owner = {}; }
-
-    void pause() {
-        if (!pausedAt)
-            pausedAt = engine.now();
-    }
-
-    void resume() {
-        if (pausedAt)
-            due += engine.now() - *std::exchange(pausedAt, std::nullopt);
-    }
 };
 
-void Timer::cancel() {
-    if (const auto state = state_.lock())
-        state->end();
-}
-
-void Timer::pause() {
-    if (const auto state = state_.lock())
-        state->pause();
-}
-
-void Timer::resume() {
-    if (const auto state = state_.lock())
-        state->resume();
-}
-
-bool Timer::isPending() const {
-    const auto state = state_.lock();
-    return state && state->isPending();
-}
-
 void Timer::await_suspend(Task::Handle task) const {
-    const auto state = state_.lock();
-    Callback resume = Task::resumer(task, [timer = *this]() mutable { timer.cancel(); });
+    State* state = pending<State>();
+    Callback wake = Task::resumer(task, [timer = *this]() mutable { timer.cancel(); });
     if (state)
-        state->listener = std::move(resume);
+        state->listener = std::move(wake);
 }
 
 Timer Timers::schedule(const Owner& owner, Millis delay, Callback listener, TimerOptions options) {
-    timers_.push_back(std::make_shared<Timer::State>(Timer::State{.engine = engine_,
-                                                                  .owner = owner.lifetime(),
-                                                                  .listener = std::move(listener),
-                                                                  .period = delay,
-                                                                  .due = engine_.now() + delay,
-                                                                  .iterationsLeft = options.iterations,
-                                                                  .tag = std::string(options.tag),
-                                                                  .isTracked = options.isTracked}));
+    DelayedStep step{engine_, owner.lifetime(), engine_.now() + delay, std::string(options.tag)};
+    if (!step.tag.empty())
+        ++tagCounts_[step.tag];
+    timers_.push_back(std::make_shared<Timer::State>(
+        Timer::State{std::move(step), std::move(listener), delay, options.iterations, options.isTracked}));
     return Timer(timers_.back());
 }
 
 void Timers::cancel(std::string_view tag) {
-    int cancelled = 0;
-    for (const auto& timer : timers_) {
-        if (timer->isPending() && !tag.empty() && timer->tag == tag) {
+    if (const auto known = tagCounts_.find(tag); known != tagCounts_.end())
+        engine_.print("Cancel timer tag = {} num = {}", tag, std::exchange(known->second, 0));
+    for (const auto& timer : timers_)
+        if (!tag.empty() && timer->tag == tag)
             timer->end();
-            ++cancelled;
-        }
-    }
-    if (cancelled > 0)
-        engine_.print("Cancel timer tag = {} num = {}", tag, cancelled);
 }
 
 void Timers::cancelAll() {
     engine_.print("Cancer all timer -----");
+    tagCounts_.clear();
     for (const auto& timer : timers_)
         if (timer->isTracked)
             timer->end();
@@ -111,13 +64,13 @@ std::size_t Timers::count() const {
 void Timers::step() {
     due_.clear();
     for (const auto& timer : timers_)
-        if (timer->isDue())
+        if (timer->isDue(engine_.now()))
             due_.push_back(timer.get());
     std::ranges::stable_sort(due_, {}, &Timer::State::due);
 
     for (Timer::State* timer : due_) {
         // An earlier listener of this pass may have cancelled or paused it.
-        if (!timer->isDue())
+        if (!timer->isDue(engine_.now()))
             continue;
         timer->due = std::max(timer->due + timer->period, engine_.now());
         if (timer->iterationsLeft > 0 && --timer->iterationsLeft == 0)

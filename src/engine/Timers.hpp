@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/DelayedStep.hpp"
 #include "engine/Task.hpp"
-#include "engine/Time.hpp"
 
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -18,16 +19,12 @@ struct TimerOptions {
 };
 static_assert(std::is_trivially_destructible_v<TimerOptions>, "it stands in co_await expressions");
 
-/// The handle of a timer. Every operation is harmless on an empty, finished or cancelled one.
-class Timer {
+class Timer : public StepHandle {
 public:
     Timer() = default;
 
-    void cancel();
-    void pause();
-    void resume();
     /// Whether it will fire again, paused or not.
-    bool isPending() const;
+    bool isPending() const { return pending() != nullptr; }
 
     bool await_ready() const { return false; }
     void await_suspend(Task::Handle task) const;
@@ -36,9 +33,7 @@ public:
 private:
     friend class Timers;
     struct State;
-    explicit Timer(std::weak_ptr<State> state) : state_(std::move(state)) {}
-
-    std::weak_ptr<State> state_;
+    explicit Timer(std::weak_ptr<DelayedStep> step) : StepHandle(std::move(step)) {}
 };
 
 /// The engine's timers. Each fires on the first frame at or after its time, at most once a frame, and never
@@ -65,6 +60,8 @@ private:
     Engine& engine_;
     std::vector<std::shared_ptr<Timer::State>> timers_;
     std::vector<Timer::State*> due_;
+    /// For the log: how many timers were started with each tag since it was last cancelled.
+    std::map<std::string, int, std::less<>> tagCounts_;
 };
 
 } // namespace kipzo

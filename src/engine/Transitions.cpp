@@ -33,30 +33,12 @@ void forEachProperty(DisplayObject& target, TransitionParams& params, Visit visi
 
 } // namespace
 
-struct Transition::State {
-    const Engine& engine;
-    Lifetime owner;
+struct Transition::State : DelayedStep {
     DisplayObject* target;
     TransitionParams params;
-    std::string tag;
-    Millis start;
-    std::optional<Millis> pausedAt;
     std::vector<float> startValues;
     std::function<void(float)> hook;
     std::vector<Callback> followers;
-
-    bool isRunning() const { return owner.isAlive(); }
-    void end() { owner = {}; }
-
-    void pause() {
-        if (!pausedAt)
-            pausedAt = engine.now();
-    }
-
-    void resume() {
-        if (pausedAt)
-            start += engine.now() - *std::exchange(pausedAt, std::nullopt);
-    }
 
     void apply(float share) {
         std::size_t index = 0;
@@ -69,16 +51,16 @@ struct Transition::State {
 
     void step() {
         const Millis now = engine.now();
-        if (!isRunning() || pausedAt || !hasCome(start, now))
+        if (!isDue(now))
             return;
-        const bool isOver = hasCome(start + params.time, now);
+        const bool isOver = hasCome(due + params.time, now);
         const float share =
-            isOver ? 1 : params.easing(static_cast<float>(std::max((now - start) / params.time, 0.0)));
+            isOver ? 1 : params.easing(static_cast<float>(std::max((now - due) / params.time, 0.0)));
         if (target)
             apply(share);
         if (hook)
             hook(share);
-        if (!isOver || !isRunning())
+        if (!isOver || !isPending())
             return;
         end();
         for (const Callback& follower : followers)
@@ -87,8 +69,8 @@ struct Transition::State {
 };
 
 Transition Transition::then(Callback callback) const {
-    if (callback && isRunning())
-        state_.lock()->followers.push_back(std::move(callback));
+    if (State* state = pending<State>(); state && callback)
+        state->followers.push_back(std::move(callback));
     return *this;
 }
 
@@ -100,29 +82,9 @@ Transition Transition::then(const Owner& owner, Callback callback) const {
 }
 
 Transition Transition::onStep(std::function<void(float)> hook) const {
-    if (const auto state = state_.lock())
+    if (State* state = pending<State>())
         state->hook = std::move(hook);
     return *this;
-}
-
-void Transition::cancel() {
-    if (const auto state = state_.lock())
-        state->end();
-}
-
-void Transition::pause() {
-    if (const auto state = state_.lock())
-        state->pause();
-}
-
-void Transition::resume() {
-    if (const auto state = state_.lock())
-        state->resume();
-}
-
-bool Transition::isRunning() const {
-    const auto state = state_.lock();
-    return state && state->isRunning();
 }
 
 void Transition::await_suspend(Task::Handle task) const {
@@ -131,13 +93,9 @@ void Transition::await_suspend(Task::Handle task) const {
 }
 
 Transition Transitions::start(const Owner& owner, DisplayObject* target, const TransitionParams& params) {
+    DelayedStep step{engine_, owner.lifetime(), engine_.now() + params.delay, std::string(params.tag)};
     transitions_.push_back(
-        std::make_shared<Transition::State>(Transition::State{.engine = engine_,
-                                                              .owner = owner.lifetime(),
-                                                              .target = target,
-                                                              .params = params,
-                                                              .tag = std::string(params.tag),
-                                                              .start = engine_.now() + params.delay}));
+        std::make_shared<Transition::State>(Transition::State{std::move(step), target, params}));
     return Transition(transitions_.back());
 }
 
@@ -175,14 +133,14 @@ void Transitions::resumeAll() {
 
 std::size_t Transitions::count() const {
     return std::ranges::count_if(transitions_,
-                                 [](const auto& transition) { return transition->isRunning(); });
+                                 [](const auto& transition) { return transition->isPending(); });
 }
 
 void Transitions::step() {
     // By index: callbacks start further transitions, which wait for the next frame.
     for (std::size_t i = 0, count = transitions_.size(); i < count; ++i)
         transitions_[i]->step();
-    std::erase_if(transitions_, [](const auto& transition) { return !transition->isRunning(); });
+    std::erase_if(transitions_, [](const auto& transition) { return !transition->isPending(); });
 }
 
 } // namespace kipzo

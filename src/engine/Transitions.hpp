@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/DelayedStep.hpp"
 #include "engine/Easing.hpp"
 #include "engine/Task.hpp"
-#include "engine/Time.hpp"
 
 #include <optional>
 #include <string_view>
@@ -36,8 +36,7 @@ struct TransitionParams {
 };
 static_assert(std::is_trivially_destructible_v<TransitionParams>, "it stands in co_await expressions");
 
-/// The handle of a transition. Every operation is harmless on an empty, finished or cancelled one.
-class Transition {
+class Transition : public StepHandle {
 public:
     Transition() = default;
 
@@ -50,10 +49,7 @@ public:
     /// Runs the hook after every step, with the eased share of the way.
     Transition onStep(std::function<void(float)> hook) const;
 
-    void cancel();
-    void pause();
-    void resume();
-    bool isRunning() const;
+    bool isRunning() const { return pending() != nullptr; }
 
     bool await_ready() const { return false; }
     void await_suspend(Task::Handle task) const;
@@ -62,9 +58,7 @@ public:
 private:
     friend class Transitions;
     struct State;
-    explicit Transition(std::weak_ptr<State> state) : state_(std::move(state)) {}
-
-    std::weak_ptr<State> state_;
+    explicit Transition(std::weak_ptr<DelayedStep> step) : StepHandle(std::move(step)) {}
 };
 
 /// The engine's transitions, stepped once a frame in the order of their start. Start one with

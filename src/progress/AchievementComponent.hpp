@@ -49,6 +49,7 @@ private:
     struct Record {
         bool isCompleted = false;
         std::string title;
+        bool isHidden = false;
     };
 
     static std::size_t indexOf(Achievement achievement) { return static_cast<std::size_t>(achievement) - 1; }

@@ -29,6 +29,13 @@ public:
     void getAllAchievements(GameService::Listener<std::vector<ServiceAchievement>> listener);
     void unlockAchievement(const std::string& identifier, GameService::Listener<> listener);
 
+    /// The game has no leader boards and shows no players, so these do nothing.
+    void submitHighScore() {}
+    void getLeaderboardData() {}
+    void loadAvatar() {}
+    void loadPlayerPhoto() {}
+    void saveCacheVipAvatar() {}
+
 private:
     void onInit(const ServiceReply& reply);
     void onLogin(const ServiceReply& reply);

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <memory>
+#include <optional>
 
 namespace kipzo {
 
@@ -29,15 +30,45 @@ std::size_t discardAnswer(char*, std::size_t size, std::size_t count, void*) {
     return size * count;
 }
 
-void send(CURLM* transfers, const std::string& url, const std::string& form, const std::stop_token& stop) {
+bool hasLeft(CURL* request, const std::string& form) {
+    curl_off_t sent = 0;
+    curl_easy_getinfo(request, CURLINFO_SIZE_UPLOAD_T, &sent);
+    return sent >= std::ssize(form);
+}
+
+/// How long the worker may go on: without end until it is told to stop, and from then for its last chance.
+class Patience {
+public:
+    Patience(std::stop_token stop, Millis lastChance) : stop_(std::move(stop)), lastChance_(lastChance) {}
+
+    bool isStopping() const { return stop_.stop_requested(); }
+
+    Millis left() {
+        if (!isStopping())
+            return postLimit;
+        const Millis now = std::chrono::steady_clock::now().time_since_epoch();
+        end_ = end_.value_or(now + lastChance_);
+        return *end_ - now;
+    }
+
+private:
+    std::stop_token stop_;
+    Millis lastChance_;
+    std::optional<Millis> end_;
+};
+
+void send(CURLM* transfers, const std::string& url, const std::string& form, Patience& patience) {
     const Request request = newRequest(url, postLimit);
     curl_easy_setopt(request.get(), CURLOPT_POSTFIELDS, form.c_str());
     curl_easy_setopt(request.get(), CURLOPT_USERAGENT, "Kipzo");
     curl_easy_setopt(request.get(), CURLOPT_WRITEFUNCTION, discardAnswer);
     curl_multi_add_handle(transfers, request.get());
-    int running = 0;
-    while (curl_multi_perform(transfers, &running) == CURLM_OK && running > 0 && !stop.stop_requested())
-        curl_multi_poll(transfers, nullptr, 0, static_cast<int>(postLimit.count()), nullptr);
+    for (int running = 0; curl_multi_perform(transfers, &running) == CURLM_OK && running > 0;) {
+        const Millis left = patience.left();
+        if (left <= 0ms || (patience.isStopping() && hasLeft(request.get(), form)))
+            break;
+        curl_multi_poll(transfers, nullptr, 0, static_cast<int>(left.count()) + 1, nullptr);
+    }
     curl_multi_remove_handle(transfers, request.get());
 }
 
@@ -52,7 +83,7 @@ bool canConnect(const std::string& host, int port, Millis limit) {
     return curl_easy_perform(request.get()) == CURLE_OK;
 }
 
-HttpPoster::HttpPoster(std::string url) : url_(std::move(url)) {
+HttpPoster::HttpPoster(std::string url, Millis lastChance) : url_(std::move(url)), lastChance_(lastChance) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     worker_ = std::jthread([this](std::stop_token stop) { run(stop); });
 }
@@ -69,12 +100,13 @@ bool HttpPoster::post(std::string form) {
 void HttpPoster::run(std::stop_token stop) {
     const Transfers transfers(curl_multi_init(), curl_multi_cleanup);
     const std::stop_callback interrupt(stop, [&] { curl_multi_wakeup(transfers.get()); });
+    Patience patience(stop, lastChance_);
     std::unique_lock lock(mutex_);
-    while (hasWork_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
+    while (hasWork_.wait(lock, stop, [this] { return !waiting_.empty(); }) && patience.left() > 0ms) {
         const std::string form = std::move(waiting_.front());
         waiting_.pop_front();
         lock.unlock();
-        send(transfers.get(), url_, form, stop);
+        send(transfers.get(), url_, form, patience);
         lock.lock();
     }
 }

@@ -10,6 +10,7 @@ class Engine;
 
 /// The pieces between the separators, without an empty first or last one.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
+inline constexpr auto split_string = split;
 
 /// Decodes again and again, until nothing changes.
 std::string url_decode(std::string_view text);

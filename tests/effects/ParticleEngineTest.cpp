@@ -1,6 +1,8 @@
 #include "effects/particles/ParticleEngine.hpp"
 #include "effects/EffectsFixture.hpp"
 
+#include <fmt/format.h>
+
 namespace kipzo {
 namespace {
 
@@ -364,6 +366,70 @@ TEST_F(ParticleEngineTest, ThePhysicsWorldMovesAPhysicsParticle) {
     EXPECT_EQ(particle.object->xScale, 1);
     framesUntilEmpty();
     EXPECT_EQ(engine.physics.bodyCount(), 0u);
+}
+
+TEST_F(ParticleEngineTest, FieldsPushTheBodyOfAPhysicsParticle) {
+    engine.physics.start();
+    // The field lies to the right of the particle, and points down.
+    const std::pair<FXMode, Vec2> headings[] = {{FXMode::Attract, {1, 0}},
+                                                {FXMode::Repel, {-1, 0}},
+                                                {FXMode::Steer, {0, 1}},
+                                                {FXMode::SetVelocity, {0, 1}}};
+    for (const auto& [mode, heading] : headings) {
+        const Particle& particle = single({.PhysicsMaterial = BodyParams{.isSensor = false}});
+        particles.CreateFXField("field",
+                                {.mode = mode, .position = {450, 320}, .strength = 2, .radius = 100});
+        particles.GetFXField("field")->rotation = 180;
+        runFrames(3);
+        EXPECT_THAT(particle.body()->linearVelocity().normalized(), IsNear(heading.x, heading.y));
+    }
+}
+
+TEST_F(ParticleEngineTest, TraceModeTellsEachOperationAndTheListingShowsWhatIsAttached) {
+    particles.EnableDebug(true);
+    const ParticleEmitter& emitter = make("a", {});
+    EXPECT_EQ(emitter.numChildren(), 1u) << "its arrow";
+    particles.SetParticleProperty("a", "weight", &ParticleProperties::weight, 2);
+    particles.DefineEmissionShape("a", {100, 0});
+    particles.CreateFXField("f", {});
+    particles.StartEmitter("a");
+    particles.Freeze();
+    particles.WakeUp();
+    particles.ListEmitters();
+    particles.DetachParticleTypes("a", "other");
+    particles.CleanUp();
+    EXPECT_EQ(fmt::format("{}\n", fmt::join(takeLog(), "\n")),
+              R"(--> Particles.CreateParticleType(): CREATED PARTICLE TYPE 'a'.
+--> Particles.CreateEmitter(): ADDED EMITTER 'a'
+--> Particles.AddParticleType(): ADDED PARTICLE TYPE 'a' TO EMITTER 'a'.
+--> Particles.SetParticleProperty(): SET a.weight (number).
+--> Particles.AddCustomEmissionShape(): ADDED EMISSION SHAPE TO EMITTER 'a'
+--> Particles.CreateFxField(): ADDED FX FIELD 'f'
+--> Particles.StartEmitter(): EMITTER 'a' STARTED.
+--> Particles.Freeze() - PARTICLE SYSTEM FROZEN.
+--> Particles.WakeUp() - PARTICLE SYSTEM RESUMED.
+
+---------------------------
+1 PARTICLE TYPES:
+- 'a'
+
+1 EMITTERS:
+
+EMITTER: 'a'
+|-a'
+---------------------------
+
+--> Particles.StopEmitter(): EMITTER 'a' STOPPED.
+--> Particles.SetEmitterSound(): REMOVED SOUND FROM EMITTER 'a'.
+--> Particles.RemoveParticleType(): REMOVED 0 PARTICLE TYPE(S) FROM EMITTER 'a'.
+--> Particles.ClearParticles()
+--> Particles.DeleteFXField(): DELETED FX FIELD 'f'
+--> Particles.DeleteParticleType(): REMOVING 'a' FROM EMITTER 'a'
+--> Particles.DeleteParticleType(): DELETED PARTICLE TYPE 'a'
+--> Particles.DeleteEmissionShape(): REMOVED EMISSION SHAPE FROM EMITTER 'a'
+--> Particles.DeleteEmitter(): DELETED EMITTER 'a'
+--> Particles.CleanUp(): FINISHED.
+)");
 }
 
 TEST_F(ParticleEngineTest, SheetsSpriteSetsAndTouchableParticlesAreObjectsOfTheirOwn) {

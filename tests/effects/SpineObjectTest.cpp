@@ -69,6 +69,27 @@ TEST_F(SpineObjectTest, ALatePictureLiesOnTopUntilTheDrawOrderIsSet) {
     EXPECT_THAT(drawn(), ElementsAre("smile.png"));
 }
 
+TEST_F(SpineObjectTest, TheDrawingAidsShowTheBonesAndTheBoundingBox) {
+    sim.addResource("Spine/spine_data/stick.json", R"({
+      "bones": [{"name": "root", "rotation": 90, "length": 40}],
+      "slots": [{"name": "box", "bone": "root", "attachment": "box"}],
+      "skins": {"default": {"box": {"box": {"type": "boundingbox", "vertices": [10, -20, 60, -20, 60, 30]}}}}})");
+    SpineObject& stick = engine.stage.insert(spines.createSpineObject("stick"));
+    stick.setPosition({400.5f, 300.5f});
+    stick.updateSpine(0);
+    stick.binding.debug = stick.binding.debugAabb = true;
+
+    const Screenshot shot = sim.screenshot();
+    constexpr Color red{1, 0, 0, 1};
+    constexpr Color green{0, 1, 0, 1};
+    EXPECT_EQ(shot.pixel(400, 270), red);
+    EXPECT_EQ(shot.pixel(400, 250), black);
+    EXPECT_EQ(shot.pixel(401, 301), green);
+    EXPECT_EQ(shot.pixel(370, 270), green);
+    EXPECT_EQ(shot.pixel(390, 240), green);
+    EXPECT_EQ(shot.pixel(390, 270), black);
+}
+
 TEST_F(SpineObjectTest, AnUnknownSkinWarnsAndKeepsTheCurrentOne) {
     SpineObject& object = doll();
     object.setSkin("hurt");

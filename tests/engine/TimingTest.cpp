@@ -73,6 +73,17 @@ TEST_F(Timing, CancellingByTagOrAllSparesTheOthers) {
     EXPECT_THAT(log, ElementsAre("plain", "untracked"));
 }
 
+TEST_F(Timing, CancellingAKnownTagPrintsHowManyTimersItWasGivenTo) {
+    engine.debugMode = true;
+    object.after(0ms, {}, {.tag = "dialog"});
+    object.after(1s, {}, {.tag = "dialog"});
+    sim.step();
+    for (const char* tag : {"dialog", "dialog", "unknown"})
+        engine.timers.cancel(tag);
+    EXPECT_THAT(sim.system.log,
+                ElementsAre("Cancel timer tag = dialog num = 2", "Cancel timer tag = dialog num = 0"));
+}
+
 TEST_F(Timing, ATransitionReadsItsStartAfterTheDelayAndEases) {
     object.transitionTo({.x = 300, .time = 200ms, .delay = 100ms, .easing = easing::inQuad});
     sim.run(50ms);

@@ -34,6 +34,16 @@ TEST_F(AnalyticsHits, ArriveInOrderAndEscapedUnderOneClientIdAcrossRuns) {
     EXPECT_THAT(server.answer(), HasSubstr("&tid=T1%2Dtest" + first.substr(first.find("&cid="), 49)));
 }
 
+TEST_F(AnalyticsHits, ThoseOfTheLastMomentStillLeaveThoughNobodyAnswers) {
+    {
+        HttpPoster poster(server.url(), 1min);
+        poster.post("earlier");
+        poster.post("quit");
+    }
+    EXPECT_THAT(server.answer(), EndsWith("earlier"));
+    EXPECT_THAT(server.answer(), EndsWith("quit"));
+}
+
 TEST_F(AnalyticsHits, AServerThatNeverAnswersFillsOnlyABoundedQueueAndDoesNotHoldUpTheExit) {
     std::optional<HttpPoster> poster(server.url());
     poster->post("stuck");

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 namespace kipzo {
 
 namespace {
@@ -46,6 +48,13 @@ TEST_F(Saves, DamagedFilesAreEachSetAsideAndEmptyOnesAreNot) {
                 UnorderedElementsAre("save.damaged", "save.damaged2"));
     EXPECT_TRUE(saves.removeData("save"));
     EXPECT_EQ(saves.loadData("save"), Json::object());
+}
+
+TEST_F(Saves, AFileThatCannotBeOpenedIsSetAsideToo) {
+    // Unlike a file without permissions, a socket is closed even to the administrator.
+    ASSERT_EQ(mknod((sim.documents() / "save").c_str(), S_IFSOCK, 0), 0);
+    EXPECT_EQ(saves.loadData("save"), Json::object());
+    EXPECT_TRUE(std::filesystem::is_socket(sim.documents() / "save.damaged"));
 }
 
 TEST_F(Saves, AFailedWriteIsReportedKeepsTheOldFileAndLetsLaterOnesThrough) {

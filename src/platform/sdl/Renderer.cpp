@@ -109,6 +109,8 @@ void Renderer::draw(const DrawList& list, const SDL_Rect& viewport) {
 
 void Renderer::present() {
     SDL_RenderPresent(renderer_.get());
+    // While a viewport is set, SDL measures fingers by it, but the mouse still by the window.
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
 }
 
 void Renderer::finish() {

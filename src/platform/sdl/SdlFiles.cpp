@@ -53,8 +53,11 @@ std::optional<std::string> SdlFiles::readPath(const std::string& path) const {
 
 bool SdlFiles::pathExists(const std::string& path) const {
     std::error_code ignored;
-    return !fs::is_directory(path, ignored) &&
-           sdl::Handle<SDL_RWops, SDL_RWclose>(SDL_RWFromFile(path.c_str(), "rb"));
+    // A file that cannot be opened exists all the same: a save must not be taken for missing and written
+    // over.
+    if (const fs::file_status status = fs::status(path, ignored); fs::exists(status))
+        return !fs::is_directory(status);
+    return sdl::Handle<SDL_RWops, SDL_RWclose>(SDL_RWFromFile(path.c_str(), "rb")) != nullptr;
 }
 
 std::vector<std::string> SdlFiles::listPath(const std::string& path) const {

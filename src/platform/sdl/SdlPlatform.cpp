@@ -13,9 +13,6 @@ namespace kipzo {
 
 namespace {
 
-/// More frames than this behind, the game waits for the machine instead of jumping ahead.
-constexpr int maxCatchUp = 4;
-
 Millis realTime() {
     return std::chrono::steady_clock::now().time_since_epoch();
 }
@@ -182,7 +179,7 @@ PlatformInterfaces SdlPlatform::interfaces() {
 }
 
 void SdlPlatform::run(Engine& engine) {
-    nextFrame_ = realTime();
+    pacer_.restart(realTime());
     while (!parts_->system.isExiting) {
         handleEvents(engine);
         if (!isSuspended_)
@@ -192,22 +189,20 @@ void SdlPlatform::run(Engine& engine) {
         if (isSuspended_)
             SDL_WaitEventTimeout(nullptr, 250);
         else
-            std::this_thread::sleep_for(nextFrame_ - realTime());
+            std::this_thread::sleep_for(pacer_.nextStep() - realTime());
     }
     setSuspended(engine, true);
     engine.systemEvent.emit(SystemEvent::Exit);
+    // The player need not watch the game being taken down.
+    SDL_HideWindow(parts_->graphics.renderer.window());
 }
 
 void SdlPlatform::stepDueFrames(Engine& engine) {
-    if (realTime() - nextFrame_ > maxCatchUp * frameTime)
-        nextFrame_ = realTime();
-    // A quarter frame of slack keeps a 60 Hz display at one step a picture, despite its jitter.
-    do {
+    for (int steps = pacer_.takeSteps(realTime()); steps > 0; --steps) {
         ++parts_->system.frames;
         engine.input.accelerometer.emit(parts_->input.readTilt());
         engine.step();
-        nextFrame_ += frameTime;
-    } while (realTime() - nextFrame_ > frameTime / 4 && realTime() - nextFrame_ < maxCatchUp * frameTime);
+    }
 }
 
 void SdlPlatform::handleEvents(Engine& engine) {
@@ -231,8 +226,10 @@ void SdlPlatform::setSuspended(Engine& engine, bool isSuspended) {
     if (std::exchange(isSuspended_, isSuspended) == isSuspended)
         return;
     engine.input.cancelTouches();
-    parts_->audio.setSuspended(isSuspended);
     engine.systemEvent.emit(isSuspended ? SystemEvent::Suspend : SystemEvent::Resume);
+    // Afterwards, so that what the game starts as it pauses itself is held too.
+    parts_->audio.setSuspended(isSuspended);
+    pacer_.restart(realTime());
 }
 
 void SdlPlatform::reportFatalError(const char* title, const char* message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.hpp"
+#include "platform/sdl/FramePacer.hpp"
 
 namespace kipzo {
 
@@ -27,8 +28,7 @@ private:
 
     std::unique_ptr<Parts> parts_;
     bool isSuspended_ = false;
-    /// When the next frame is due, on the real clock.
-    Millis nextFrame_{};
+    FramePacer pacer_;
 };
 
 } // namespace kipzo

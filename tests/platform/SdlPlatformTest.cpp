@@ -1,0 +1,133 @@
+#include "platform/sdl/SdlPlatform.hpp"
+#include "platform/headless/Simulation.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace kipzo {
+namespace {
+
+using testing::ElementsAre;
+
+/// The real platform, on a window that nobody sees and a sound device that nobody hears.
+class RealPlatform : public testing::Test, public Owner {
+protected:
+    struct Surroundings {
+        Surroundings() {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            setenv("XDG_DATA_HOME", saves.path().c_str(), 1);
+        }
+        TemporaryFolder saves;
+    };
+
+    static void send(SDL_Event event) { SDL_PushEvent(&event); }
+    static void sendToWindow(SDL_WindowEventID what) {
+        send({.window = {.type = SDL_WINDOWEVENT, .event = what}});
+    }
+
+    static SDL_Window* window() {
+        SDL_Window* found = nullptr;
+        for (Uint32 id = 1; !found; ++id)
+            found = SDL_GetWindowFromID(id);
+        return found;
+    }
+
+    /// Runs the loop, and closes the window as soon as the game has stepped.
+    void runOnePicture() {
+        engine.enterFrame.connect(*this, [] { send({.type = SDL_QUIT}); });
+        platform.run(engine);
+    }
+
+    Surroundings surroundings;
+    SdlPlatform platform{"Kipzo", {400, 320}};
+    Engine engine{platform.interfaces(), {800, 640}};
+};
+
+TEST_F(RealPlatform, LosingTheWindowStopsTimeAndEverySoundAndClosingItSuspendsFirst) {
+    const SoundPtr pauseSound = engine.audio.loadSound("sfx/bgm1.ogg");
+    std::vector<SystemEvent> events;
+    std::vector<Millis> times;
+    int heldSounds = 0;
+    std::jthread player;
+    engine.systemEvent.connect(*this, [&](SystemEvent event) {
+        events.push_back(event);
+        times.push_back(engine.now());
+        if (event == SystemEvent::Resume)
+            heldSounds = Mix_Paused(-1);
+        if (events.size() > 1)
+            return;
+        engine.audio.play(pauseSound);
+        player = std::jthread([] {
+            std::this_thread::sleep_for(100ms);
+            sendToWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+        });
+    });
+    sendToWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    runOnePicture();
+    using enum SystemEvent;
+    ASSERT_THAT(events, ElementsAre(Suspend, Resume, Suspend, Exit));
+    EXPECT_EQ(times[0], times[1]);
+    EXPECT_EQ(heldSounds, 1) << "the one begun by the pause";
+}
+
+TEST_F(RealPlatform, InAWindowOfAnotherShapeFingerAndMouseLandOnWhatIsUnderThem) {
+    SDL_SetWindowSize(window(), 800, 320);
+    std::vector<Vec2> taps;
+    engine.input.setFocus(engine.stage);
+    engine.stage.touch.connect(*this, [&](const TouchEvent& event) {
+        if (event.phase == TouchPhase::Began)
+            taps.push_back(event.position());
+        return true;
+    });
+    engine.input.enableMultitouch();
+    engine.graphics.draw(engine.buildDrawList());
+    send({.tfinger = {.type = SDL_FINGERDOWN, .x = 0.375f, .y = 0.25f}});
+    send({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                     .button = SDL_BUTTON_LEFT,
+                     .state = SDL_PRESSED,
+                     .x = 300,
+                     .y = 80}});
+    runOnePicture();
+    ASSERT_EQ(taps.size(), 2u);
+    for (const Vec2 tap : taps)
+        EXPECT_LT((tap - Vec2{200, 160}).length(), 1) << tap.x << ", " << tap.y;
+}
+
+TEST_F(RealPlatform, AStoppedStreamGoesOnFromItsPlaceUntilItIsRewoundAndHasItsChannelsVolume) {
+    Audio& audio = engine.audio;
+    const SoundPtr tune = audio.loadStream("sfx/bgm1.ogg");
+    const auto playAgain = [&] {
+        audio.play(tune, {.channel = 1, .isLooping = true});
+        Mix_PauseMusic();
+        return Mix_GetMusicPosition(nullptr);
+    };
+    audio.setVolume(1, 0.5f);
+    playAgain();
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    audio.setVolume(2, 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    audio.setVolume(1, 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+
+    Mix_SetMusicPosition(8);
+    audio.stop(1);
+    EXPECT_FALSE(audio.isPlaying(1));
+    EXPECT_GT(playAgain(), 7.9);
+    audio.stop(1);
+    tune->rewind();
+    EXPECT_LT(playAgain(), 7.9);
+
+    const double end = Mix_MusicDuration(nullptr) - 0.05;
+    Mix_SetMusicPosition(end);
+    Mix_ResumeMusic();
+    while (audio.isPlaying(1) && Mix_GetMusicPosition(nullptr) > end - 1)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(audio.isPlaying(1)) << "it loops";
+}
+
+} // namespace
+} // namespace kipzo
