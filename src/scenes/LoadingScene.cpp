@@ -75,9 +75,9 @@ Task LoadingScene::welcomeBack() {
 
     const Millis start = engine().system.wallClock();
     loadResource(game_);
-    // Timers count from the start of this frame, so the time that the preload took is part of the wait.
-    if (engine().system.wallClock() - start < advertWait && !ads.isLoadedInterstitial())
-        co_await wait(advertWait);
+    const Millis taken = engine().system.wallClock() - start;
+    if (taken < advertWait && !ads.isLoadedInterstitial())
+        co_await wait(advertWait - taken);
 
     ads.showAds(*this, [&engine = engine()] {
         engine.scenes.gotoScene(sceneName::mainMenu);
