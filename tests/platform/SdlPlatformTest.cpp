@@ -5,6 +5,8 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
 #include <thread>
 
 namespace kipzo {
@@ -95,6 +97,18 @@ TEST_F(RealPlatform, InAWindowOfAnotherShapeFingerAndMouseLandOnWhatIsUnderThem)
     ASSERT_EQ(taps.size(), 2u);
     for (const Vec2 tap : taps)
         EXPECT_LT((tap - Vec2{200, 160}).length(), 1) << tap.x << ", " << tap.y;
+}
+
+TEST_F(RealPlatform, TextAtEverySizeOfADraggedWindowDoesNotUseUpTheOpenFiles) {
+    rlimit usual{};
+    getrlimit(RLIMIT_NOFILE, &usual);
+    const rlimit scarce{128, usual.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &scarce);
+    EXPECT_NO_THROW({
+        for (int step = 0; step < 200; ++step)
+            engine.graphics.renderText("a", {.size = 20 + 0.25f * static_cast<float>(step)}, 0);
+    });
+    setrlimit(RLIMIT_NOFILE, &usual);
 }
 
 TEST_F(RealPlatform, AStoppedStreamGoesOnFromItsPlaceUntilItIsRewoundAndHasItsChannelsVolume) {

@@ -111,6 +111,10 @@ TTF_Font* SdlGraphics::open(const Font& font, int outline) {
     // SDL takes whole points only, so the resolution carries the size.
     constexpr int points = 12;
     const int resolution = std::max(static_cast<int>(std::lround(font.size * 72 / points)), 1);
+    // Each open font holds a file, and dragging the window's edge asks for hundreds of sizes.
+    constexpr std::size_t maxOpenFonts = 32;
+    if (fonts_.size() > maxOpenFonts)
+        fonts_.clear();
     auto& face = fonts_[{font.name, resolution, outline}];
     if (!face) {
         const auto fileOf = [](std::string_view name) { return "fonts/" + std::string(name) + ".otf"; };
