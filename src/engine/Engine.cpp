@@ -14,6 +14,14 @@ Engine::~Engine() {
     shutDown();
 }
 
+void Engine::reseedFromClock() {
+    random.seed(static_cast<std::uint64_t>(now_.count()));
+}
+
+void Engine::reseedFromWallClock() {
+    random.seed(std::chrono::floor<std::chrono::seconds>(system.wallClock()).count());
+}
+
 void Engine::step() {
     const Millis before = std::exchange(now_, system.frameClock());
     timers.step();

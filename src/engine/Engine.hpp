@@ -54,6 +54,9 @@ public:
 
     /// The time of the current frame since the app started. It does not move within a frame.
     Millis now() const { return now_; }
+    /// Starts `random` afresh, from `now` or from the wall clock's whole seconds.
+    void reseedFromClock();
+    void reseedFromWallClock();
 
     /// While this is off, nothing is printed.
     bool debugMode = false;

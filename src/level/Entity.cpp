@@ -36,7 +36,8 @@ EntityKind kindOfOther(const Contact& contact) {
 }
 
 Player* heroMet(const Contact& contact) {
-    return contact.began() ? contact.otherAs<Player>() : nullptr;
+    Player* hero = contact.otherAs<Player>();
+    return hero && contact.began() && hero->isBodyActive() ? hero : nullptr;
 }
 
 } // namespace kipzo

@@ -118,7 +118,8 @@ public:
 /// `None` when the other party is scenery.
 EntityKind kindOfOther(const Contact& contact);
 
-/// The hero, if the contact is one with it that has just begun; else null.
+/// The hero, if the contact is one with it that has just begun; else null. Also null once an earlier contact
+/// of the same step has taken the hero out of play.
 Player* heroMet(const Contact& contact);
 
 } // namespace kipzo

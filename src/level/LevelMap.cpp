@@ -199,8 +199,6 @@ Task LevelMap::showHero() {
     sparkle.setPosition(hero->position());
     sparkle.play(true);
     game.sounds.playSound("u36");
-    // The hero makes its body a tick after it is made itself, which on a respawn is yet to come.
-    after(1ms, [hero] { hero->setBodyActive(false); });
     co_await wait(1500ms);
 
     sparkle.remove();

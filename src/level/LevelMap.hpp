@@ -124,6 +124,7 @@ public:
     void resumeGame() { setRunning(true, isHeld_); }
     /// The player's own pause. It outlasts a `resumeGame`, and its end does not undo a `pauseGame`.
     void setHeld(bool isHeld) { setRunning(wantsToRun_, isHeld); }
+    bool isHeld() const { return isHeld_; }
     bool isRunning() const { return wantsToRun_ && !isHeld_; }
 
     void removeMap() { remove(); }

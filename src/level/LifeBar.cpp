@@ -1,6 +1,7 @@
 #include "level/LifeBar.hpp"
 
 #include "engine/Sprite.hpp"
+#include "level/HudParts.hpp"
 #include "level/LevelMap.hpp"
 #include "toolkit/BitmapText.hpp"
 
@@ -21,14 +22,6 @@ Millis flightTimeFrom(float screenX) {
 
 } // namespace
 
-std::shared_ptr<BitmapFont> makeDigitFont(TextureManager& textures, std::string characters, float height) {
-    return std::make_shared<BitmapFont>(textures, BitmapFont::Params{.characters = std::move(characters),
-                                                                     .prefix = "no",
-                                                                     .suffix = ".png",
-                                                                     .fontWidth = height,
-                                                                     .fontHeight = height});
-}
-
 LifeBar::LifeBar(LevelMap& map, std::optional<int> lives, int stars)
     : Group(map.engine()), map_(map), game_(map.game),
       numLife_(lives.value_or(-1) < 1 ? freshLives : std::min(*lives, mostLives)) {
@@ -47,9 +40,7 @@ LifeBar::LifeBar(LevelMap& map, std::optional<int> lives, int stars)
 DisplayObject& LifeBar::addFill(std::string_view frame) {
     DisplayObject& fill = insert(game_.textures.getSprite(frame));
     fill.setPosition({42.5f, 3.5f});
-    Mask& mask = fill.setMask(Mask::image(engine().graphics.loadMask("gfx/hd/default_mask.png")));
-    mask.xScale = (fill.width() + 8) / mask.size.width;
-    mask.yScale = (fill.height() + 8) / mask.size.height;
+    maskAsGauge(game_, fill, {8, 8});
     return fill;
 }
 
@@ -60,7 +51,7 @@ void LifeBar::addCoinCounter(const DisplayObject& frame) {
     align(icon, {.top = frame.contentBounds().top + 6, .left = frame.contentBounds().left + 90});
     coinIcon_ = icon;
 
-    coinText_ = add<BitmapText>(makeDigitFont(game_.textures, "x0123456789", 24));
+    coinText_ = add<BitmapText>(makeDigitFont(game_, "x0123456789", 24));
     setCoin(numCoin_);
     coinText_->y = icon.y + 2;
     align(*coinText_, {.left = icon.contentBounds().right + 4});

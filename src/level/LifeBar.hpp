@@ -4,15 +4,10 @@
 
 namespace kipzo {
 
-class BitmapFont;
 class BitmapText;
 class Game;
 class LevelMap;
 class SpineObject;
-class TextureManager;
-
-/// The HUD's digits, drawn from the frames "no" + character + ".png".
-std::shared_ptr<BitmapFont> makeDigitFont(TextureManager& textures, std::string characters, float height);
 
 /// The HUD of a level: health, lives and stars. It keeps its own counts, and writes lives and stars into the
 /// record.

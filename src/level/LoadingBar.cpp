@@ -79,8 +79,7 @@ LoadingGroup::LoadingGroup(Game& game) : Group(game.engine) {
     const auto tips = loadingTips(game.userData.getCurrentMap());
     if (tips.empty())
         return;
-    engine().random.seed(
-        std::chrono::duration_cast<std::chrono::seconds>(engine().system.wallClock()).count());
+    engine().reseedFromWallClock();
     const TextStyle style{
         .font = screenFont, .size = 26, .outlineWidth = 3, .outlineColor = Color::fromBytes(77, 42, 30)};
     add<Text>(std::string(engine().random.pick(tips)), style).y = 265;

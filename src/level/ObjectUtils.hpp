@@ -54,9 +54,6 @@ public:
     bool isRunning() const { return listener_.isConnected(); }
     void clearObject();
 
-    /// For those who watch the world. Entries may be empty.
-    const std::vector<Ref<Entity>>& objects() const { return allObjects_; }
-
 private:
     struct Spine {
         Ref<SpineObject> animation;

@@ -1,7 +1,7 @@
 #include "level/QuestSlot.hpp"
 
+#include "level/HudParts.hpp"
 #include "level/LevelMap.hpp"
-#include "level/LifeBar.hpp"
 #include "toolkit/BitmapText.hpp"
 
 namespace kipzo {
@@ -30,7 +30,7 @@ QuestSlot::QuestSlot(LevelMap& map, Form form, int number, const LevelNode& item
     }
     if (requestNum > 1)
         addPicture(item);
-    counter_ = add<BitmapText>(makeDigitFont(map.game.textures, "xy0123456789", 20));
+    counter_ = add<BitmapText>(makeDigitFont(map.game, "xy0123456789", 20));
     counter_->y = counterY;
     counter_->isVisible = requestNum != 1;
     counter_->setText(fmt::format("0y{}", requestNum));

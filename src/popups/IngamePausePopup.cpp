@@ -29,7 +29,7 @@ void IngamePausePopup::show(Callback onDone, bool noFade) {
         // The popup may be on its way out already, or back before the level's music has returned.
         if (!ingameContent_ || !showState() || playbackMusic_)
             return;
-        playbackMusic_ = game_.sounds.getCurrentBackgroundMusicName();
+        playbackMusic_ = game_.sounds.lastingMusic();
         game_.sounds.playBackgroundMusic(pauseMusic, true);
     };
     BoardPopup::show(inTurn(startMusic, std::move(onDone)), noFade);

@@ -63,13 +63,16 @@ Task Iris::open(std::optional<Vec2> point) {
 Task Iris::moveMask(TransitionParams params) {
     scene_ = engine().scenes.current();
     isMoving_ = true;
-    co_await engine().stage.transitionTo(params);
+    maskTransition_ = engine().stage.transitionTo(params);
+    co_await maskTransition_;
     isMoving_ = false;
 }
 
 void Iris::watch() {
     if (!isUp_)
         return;
+    // A level's pause would hold it half shut, over the popup that ends the pause.
+    maskTransition_.resume();
     if (isMoving_ && !movement_.isRunning())
         clear();
     else if (scene_.get() != engine().scenes.current())

@@ -24,8 +24,8 @@ struct IrisClosing {
 ///     co_await game.iris.close(hero.localToContent());
 ///     co_await game.iris.reopen();    // in the next screen
 ///
-/// It never stays shut by accident: it goes when its movement is cancelled, and opens by itself on a new
-/// scene that does not open it.
+/// It never stays shut by accident: no pause holds it, it goes when its movement is cancelled, and opens by
+/// itself on a new scene that does not open it.
 class Iris : public Actor {
 public:
     static constexpr IrisClosing onPlayButton{
@@ -54,6 +54,7 @@ private:
     Toolkit& toolkit_;
     Ref<Scene> scene_;
     Task movement_;
+    Transition maskTransition_;
     float openScale_ = 1;
     bool isMoving_ = false;
     bool isUp_ = false;

@@ -16,18 +16,6 @@ Task bounce(Group& pointer) {
     }
 }
 
-Task wobble(DisplayObject& button) {
-    constexpr Easing easings[] = {easing::linear, easing::inQuad, easing::outQuad};
-    Engine& engine = button.engine();
-    for (;;) {
-        engine.random.seed(static_cast<std::uint64_t>(engine.now().count()));
-        const Easing first = engine.random.pick(easings);
-        const Easing second = engine.random.pick(easings);
-        co_await button.transitionTo({.xScale = 1.2f, .yScale = 0.9f, .time = 750ms, .easing = first});
-        co_await button.transitionTo({.xScale = 0.9f, .yScale = 1.2f, .time = 500ms, .easing = second});
-    }
-}
-
 } // namespace
 
 ControlButtons::ControlButtons(Game& game, const Ref<LevelMap>& currentMap, float restAlpha)
@@ -104,7 +92,7 @@ void ControlButtons::highlightPinwheelButton() {
     pointer.add<Text>("Press and hold", style).y = arrow.y - 60;
 
     bounce(pointer);
-    wobble(pinwheelButton);
+    Effect::wobble(pinwheelButton, {1.2f, 0.9f}, {0.9f, 1.2f});
     pinwheelButton.onHold.connect(pointer, [this, &pointer] {
         pointer.after(100ms, [this] {
             if (pinwheelButton.isPressing())

@@ -64,19 +64,7 @@ Task EndingScene::showButton(std::string_view frameName, float offset, Callback 
     co_await game_.toolkit.effect.zoomInAppear(button, 500ms);
     button.setEnabled(true);
     button.performAction.connect(*this, std::move(action));
-    wobble(button);
-}
-
-Task EndingScene::wobble(Button& button) {
-    static constexpr Easing easings[] = {easing::linear, easing::inQuad, easing::outQuad};
-    Random& random = engine().random;
-    for (;;) {
-        random.seed(static_cast<std::uint64_t>(engine().system.wallClock().count()));
-        const Easing stretch = random.pick(easings);
-        const Easing relax = random.pick(easings);
-        co_await button.transitionTo({.xScale = 1.1f, .yScale = 0.975f, .time = 750ms, .easing = stretch});
-        co_await button.transitionTo({.xScale = 1, .yScale = 1.025f, .time = 500ms, .easing = relax});
-    }
+    Effect::wobble(button);
 }
 
 void EndingScene::leave(std::string_view how, std::string_view sound) {

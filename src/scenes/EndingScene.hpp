@@ -21,7 +21,6 @@ private:
     SpineObject& addFilm(const std::string& skeleton, bool once);
     Task celebrate();
     Task showButton(std::string_view frameName, float offset, Callback action);
-    Task wobble(Button& button);
     void leave(std::string_view how, std::string_view sound);
 
     Game& game_;

@@ -109,13 +109,16 @@ void LevelScene::createPauseButton() {
 }
 
 void LevelScene::onPressBack(bool) {
-    // A suspend comes even while touch is blocked, when a pause popup could never be closed.
-    if (currentMap && currentMap->isRunning() && !game.toolkit.isTouchBlocked())
+    if (currentMap && currentMap->isRunning())
         pause();
 }
 
 void LevelScene::pause() {
-    if (!currentMap)
+    // A suspend, or a finger that was already on the button, comes even while touch is blocked. The popup
+    // could never be closed then.
+    const bool isBusy =
+        game.toolkit.isTouchBlocked() || !game.toolkit.showPopup.empty() || game.iris.needRemoveMask();
+    if (!currentMap || currentMap->isHeld() || isBusy)
         return;
     if (!ingamePopup)
         createPausePopup();

@@ -1,5 +1,6 @@
 #include "scenes/ManaBar.hpp"
 
+#include "level/HudParts.hpp"
 #include "popups/Game.hpp"
 
 namespace kipzo {
@@ -21,10 +22,7 @@ ManaBar::ManaBar(Game& game)
       indicator_(insert(game.textures.getSprite("manabar_indicator.png"))) {
     insertAt(0, game.textures.getSprite("manabar_bg.png")).setPosition({1, 1});
     setPosition({game.screen.center().x, game.screen.contentHeight - 60});
-    Mask& mask = fill_.setMask(Mask::image(engine().graphics.loadMask(
-        fmt::format("gfx/{}/default_mask.png", game.toolkit.device.resolutionType))));
-    mask.xScale = (fill_.width() + 12) / mask.size.width;
-    mask.yScale = (fill_.height() + 4) / mask.size.height;
+    maskAsGauge(game, fill_, {12, 4});
     recoveryFullMana();
 }
 

@@ -92,7 +92,7 @@ Task renderMapFromData(LevelMap& map, LevelTree tree, Callback onBuilt,
                        std::function<void(const std::string&)> onFailed) {
     Game& game = map.game;
     map.isVisible = false;
-    game.engine.random.seed(static_cast<std::uint64_t>(game.engine.now().count()));
+    game.engine.reseedFromClock();
     try {
         WorldPreview& world = showWorldMap(map);
         auto& loading = map.addOverlay(std::make_unique<LoadingGroup>(game));

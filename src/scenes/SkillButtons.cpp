@@ -1,5 +1,6 @@
 #include "scenes/SkillButtons.hpp"
 
+#include "level/HudParts.hpp"
 #include "level/LevelMap.hpp"
 #include "level/hero/Player.hpp"
 
@@ -41,9 +42,7 @@ void SkillButtons::addButton(const Skill& skill) {
 
     DisplayObject& overlay = insert(picture("_inactive.png"));
     overlay.setPosition(button.position());
-    Mask& mask = overlay.setMask(Mask::image(engine().graphics.loadMask("gfx/hd/default_mask.png")));
-    mask.xScale = overlay.width() / mask.size.width;
-    mask.yScale = overlay.height() / mask.size.height;
+    maskAsGauge(game_, overlay);
     tableButtons_.push_back({skill.kind, button, overlay});
 }
 

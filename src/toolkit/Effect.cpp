@@ -46,6 +46,20 @@ Task jolt(DisplayObject& object, int& lastQuadrant, int steps, Millis stepTime, 
     co_await object.transitionTo({.x = origin.x, .y = origin.y, .time = stepTime});
 }
 
+Task sway(DisplayObject& object, Vec2 stretched, Vec2 relaxed) {
+    static constexpr Easing paces[] = {easing::linear, easing::inQuad, easing::outQuad};
+    Engine& engine = object.engine();
+    for (;;) {
+        engine.reseedFromClock();
+        const Easing outward = engine.random.pick(paces);
+        const Easing back = engine.random.pick(paces);
+        co_await object.transitionTo(
+            {.xScale = stretched.x, .yScale = stretched.y, .time = 750ms, .easing = outward});
+        co_await object.transitionTo(
+            {.xScale = relaxed.x, .yScale = relaxed.y, .time = 500ms, .easing = back});
+    }
+}
+
 } // namespace
 
 Transition Effect::zoom(DisplayObject& object, float scale, Millis time, Easing easing) {
@@ -58,6 +72,10 @@ Transition Effect::fade(DisplayObject& object, float alpha, Millis time, Easing 
 
 Transition Effect::rotate(DisplayObject& object, float rotation, Millis time) {
     return object.transitionTo({.rotation = rotation, .time = time, .easing = easing::inQuad});
+}
+
+Task Effect::wobble(DisplayObject& object, Vec2 stretched, Vec2 relaxed) {
+    return sway(object, stretched * object.xScale, relaxed * object.xScale);
 }
 
 Task Effect::zoomInAppear(DisplayObject& object, Millis time) {
@@ -74,8 +92,7 @@ Task Effect::elasticZoom(DisplayObject& object, Millis stepTime) {
 }
 
 Task Effect::shake(DisplayObject& object, int steps, Millis stepTime, int min, int max) {
-    Engine& engine = object.engine();
-    engine.random.seed(std::chrono::floor<std::chrono::seconds>(engine.system.wallClock()).count());
+    object.engine().reseedFromWallClock();
     return jolt(object, memoryOf(object).lastQuadrant, steps, stepTime, min, max);
 }
 

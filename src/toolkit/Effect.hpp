@@ -17,6 +17,10 @@ public:
     static Transition fade(DisplayObject& object, float alpha, Millis time, Easing easing = easing::linear);
     static Transition rotate(DisplayObject& object, float rotation, Millis time);
 
+    /// Goes to and fro between two pairs of scales without end, at an uneven pace. They count from the
+    /// present scale. Reseeds the game's random generator.
+    static Task wobble(DisplayObject& object, Vec2 stretched = {1.1f, 0.975f}, Vec2 relaxed = {1, 1.025f});
+
     /// Pops in from a tenth of a unit scale to the present scales, overshooting once.
     Task zoomInAppear(DisplayObject& object, Millis time = 100ms);
 

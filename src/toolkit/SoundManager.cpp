@@ -58,6 +58,7 @@ void SoundManager::playBackgroundMusicWithTimerPlayback(std::string_view name, s
     if (!canPlayMusic(name))
         return;
     const auto previous = currentMusic_;
+    musicToReturn_ = lastingMusic();
     switchMusic(name);
     if (previous && time)
         timerPlayback_ = after(*time, [this, previous] { playBackgroundMusic(*previous); });

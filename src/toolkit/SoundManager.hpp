@@ -31,6 +31,10 @@ public:
     void fadeOutBackgroudMusic(Millis time = 1000ms, bool restoreVolume = false);
     void stopBackgroundMusic();
     std::optional<std::string> getCurrentBackgroundMusicName() const { return currentMusic_; }
+    /// The music to come back to after an interlude: during a timed switch, the one that is due to return.
+    std::optional<std::string> lastingMusic() const {
+        return timerPlayback_.isPending() ? musicToReturn_ : currentMusic_;
+    }
 
     void changeBackgroundVolume(float volume);
     void changeEffectVolume(float volume);
@@ -52,6 +56,7 @@ private:
     Cache effects_;
     Cache streams_;
     std::optional<std::string> currentMusic_;
+    std::optional<std::string> musicToReturn_;
     Timer timerPlayback_;
     float musicVolume_ = 1;
     float effectVolume_ = 1;

@@ -116,6 +116,21 @@ TEST(MiniPortal, LeavingForTheMenuWhileItsIrisClosesLeavesTheScreenOpen) {
     EXPECT_FALSE(level.game.toolkit.isTouchBlocked());
 }
 
+TEST(MiniPortal, APauseWhileItsIrisClosesIsNotLeftInTheDark) {
+    TestLevel level(onMeadow(teleport));
+    level.dropHero({1000, -450});
+    ASSERT_TRUE(level.runUntil([&] { return level.engine.stage.mask() != nullptr; }, 10s));
+    level.run(1500ms);
+    level.suspend();
+    level.resume();
+    level.run(2s);
+    EXPECT_EQ(level.engine.stage.mask(), nullptr);
+    EXPECT_FALSE(level.map()->isRunning());
+    level.pressBack();
+    EXPECT_TRUE(level.runUntil([&] { return level.player().vy < 0; }, 2s));
+    EXPECT_NEAR(level.player().x, 3000, 1);
+}
+
 TEST(CheckPoint, TakesOverTheSpawnPointOncePassed) {
     TestLevel level(onMeadow("checkpoint 900 -110"));
     level.tilt = -0.25f;

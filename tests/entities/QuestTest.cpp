@@ -2,7 +2,9 @@
 #include "popups/SceneNames.hpp"
 #include "popups/dialog/Dialog.hpp"
 #include "popups/dialog/TypewriterText.hpp"
+#include "scenes/LevelScene.hpp"
 #include "support/HeroLevel.hpp"
+#include "toolkit/ActionButton.hpp"
 #include "toolkit/Button.hpp"
 
 namespace kipzo {
@@ -130,6 +132,25 @@ TEST(QuestGiver, TalksToNoInvulnerableHero) {
     EXPECT_FALSE(level.runUntil([&] { return level.player().isDisabled; }, 3s));
 }
 
+TEST(QuestGiver, GroundThatIsTouchedInTheSameStepDoesNotBounceTheHeroAway) {
+    QuestLevel level(giver("elder 1000 -180 name elder", "Garden 1") +
+                     "grass_ledge 800..1200 -400 name ledge");
+    Player& hero = level.player();
+    level.dropHero({1000, -700});
+    level.run(100ms);
+    for (const char* name : {"elder", "ledge"})
+        level.named(name).collision({ContactPhase::Began, hero, 1, ELEMENT_FEET});
+    level.await([&] { return level.dialog(); });
+    EXPECT_EQ(hero.displayState(), "portal");
+    EXPECT_TRUE(hero.isDisableControl);
+}
+
+TEST(QuestGiver, AQuestItemMayNotOpenAPortalThatOnlyItWouldGiveADestination) {
+    EXPECT_THROW(
+        QuestLevel(giver("elder 1000 -180", "Garden 1") + "portal 2000 -110\napple 1500 -300 request_num=1"),
+        Error);
+}
+
 TEST(QuestGiver, ASubQuestWakesTheNextWhoOpensThePortal) {
     QuestLevel level(giver("gardener 1000 -180 isSubNpc=True backgroundMusic=bgm3", "Forest 1") +
                      giver("elder 1800 -180 hidden name elder", "Garden 1") + closedPortal);
@@ -157,7 +178,9 @@ TEST(QuestGiver, APresentShowersStarsAndTheExitKeepsThem) {
             giver(fmt::format("elder 1000 -180 present=present_stars_spine {}", data), "Garden 1"));
         level.talkTo(1000);
         level.accept();
-        level.run(4400ms);
+        level.tap(*level.levelScene()->btnOption);
+        level.run(4300ms);
+        EXPECT_FALSE(level.map()->isHeld()) << "the present covers the pause button";
         EXPECT_FALSE(level.heard("u22"));
         level.await([&] { return level.game.userData.getCurrentMap() == "Garden 1"; }, 2s);
         EXPECT_EQ(level.game.userData.getData().numCoin, stars);

@@ -1,3 +1,4 @@
+#include "level/hero/Swallowing.hpp"
 #include "support/HeroLevel.hpp"
 
 namespace kipzo {
@@ -82,6 +83,15 @@ TEST(HeroContacts, AKnockBackPushesByAThirdOfTheSpeedAndHoldsTheHeroMeanwhile) {
     level.tilt = 0;
     level.run(1s);
     level.expectOrdinaryHero();
+}
+
+TEST(HeroContacts, ACaptorThatIsStillClosingItsJawsCannotPullTheHeroOutOfAPortal) {
+    HeroLevel level("arrival 700 -300 name gate");
+    beSwallowed(level.player(), {.from = 150ms, .until = 1s, .exit = {400, -300}, .dam = 30});
+    level.player().jumpOnPortal(level.named("gate"), 1500ms);
+    level.run(2s);
+    EXPECT_EQ(level.player().position(), level.named("gate").position());
+    EXPECT_EQ(level.health(), 100);
 }
 
 TEST(HeroDeath, EveryCauseEndsInOneRespawnWithFullHealth) {

@@ -49,6 +49,27 @@ TEST(LevelScene, ASuspendWhileTheIrisClosesDoesNotStrandThePlayer) {
     EXPECT_EQ(level.game.userData.getCurrentMap(), "Garden 2");
 }
 
+TEST(LevelScene, AFingerThatLeavesThePauseButtonDuringADeathDoesNotStrandThePlayer) {
+    TestLevel level(meadow);
+    const Vec2 button = level.levelScene()->btnOption->localToContent();
+    level.touch(TouchPhase::Began, button);
+    level.player().onDeath();
+    level.run(100ms);
+    level.touch(TouchPhase::Ended, button);
+    EXPECT_TRUE(level.runUntil([&] { return level.hero() != nullptr; }, 10s));
+}
+
+TEST(LevelScene, APauseDuringAFeverEndsWithTheStagesMusic) {
+    TestLevel level(meadow);
+    const auto music = level.game.sounds.getCurrentBackgroundMusicName();
+    level.player().activeFeverRolling({500, -300});
+    for (const Millis rest : {1s, 8s}) {
+        level.pressBack();
+        level.run(rest);
+    }
+    EXPECT_EQ(level.game.sounds.getCurrentBackgroundMusicName(), music);
+}
+
 TEST(LevelScene, TheLastDeathEndsTheGameAndReplayStartsTheAreaWithFreshLives) {
     TestLevel level(meadow);
     level.hud().setCoin(7);
@@ -125,6 +146,18 @@ TEST(LevelScene, UsingASkillEmptiesBothAndOnlyAFullOneCanBeUsed) {
     EXPECT_FLOAT_EQ(buttons[0].button->alpha, 0.95f);
     level.game.userData.getMana(10);
     EXPECT_TRUE(buttons[0].glow && buttons[0].button->isEnabled());
+}
+
+TEST(TutorialScene, TheBackKeyDoesNotReopenAPausePopupThatIsClosing) {
+    TestLevel level(std::string(meadow) + "\nmini_portal 2000 -260 checkpointName=far name movePortal\n"
+                                          "arrival 3000 -400 name far\nportal 3500 -110 nextMap=\"Valley 1\"",
+                    {.mapKey = "Tutorial 1"});
+    for (const Millis rest : {1000ms, 50ms, 1000ms}) {
+        level.pressBack();
+        level.run(rest);
+    }
+    EXPECT_TRUE(level.map()->isRunning());
+    EXPECT_TRUE(level.game.toolkit.showPopup.empty());
 }
 
 TEST(TutorialScene, StartsWithFiftyStarsAndAWoundAndASuspendDoesNotPauseIt) {

@@ -22,7 +22,7 @@ constexpr std::pair<int, Enemy::Drop> dropsBelowRoll[] = {
 };
 
 int freshRoll(Engine& engine, int low, int high) {
-    engine.random.seed(static_cast<std::uint64_t>(engine.now().count()));
+    engine.reseedFromClock();
     return engine.random.integer(low, high);
 }
 

@@ -29,7 +29,7 @@ void Gate::update(float, Millis) {
 
 void Gate::collision(const Contact& contact) {
     Player* hero = heroMet(contact);
-    if (!hero || hero->isDeath || isDisabled)
+    if (!hero || isDisabled)
         return;
     isDisabled = true;
     setBodyActive(false);

@@ -42,8 +42,8 @@ QuestItem::QuestItem(LevelMap& levelMap, const LevelNode& node)
 }
 
 void QuestItem::onLevelBuilt() {
-    if (!map.portal)
-        levelExit::checkDestination(nextMap_);
+    const Portal* portal = Portal::of(map);
+    levelExit::checkDestination(portal ? portal->nextMap : nextMap_);
 }
 
 void QuestItem::collisionWithPlayer(Player&) {

@@ -19,7 +19,7 @@ PlatformAutoMove::PlatformAutoMove(LevelMap& levelMap, const LevelNode& node)
         throw Error("A ride needs a horizontal speed");
     jumpEffect = EffectKind::JUMP_BROWN_ROCK_NAME;
     isDisabled = true;
-    face(outward_.x);
+    face(node.extraDatas.number("vxMax").value_or(1));
 }
 
 void PlatformAutoMove::collision(const Contact& contact) {

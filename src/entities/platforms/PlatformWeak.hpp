@@ -13,8 +13,6 @@ public:
 
     void collision(const Contact& contact) override;
 
-    int landingsLeft() const { return num_; }
-
 private:
     Task giveWay();
 

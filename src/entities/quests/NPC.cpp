@@ -43,7 +43,7 @@ void NPC::collision(const Contact& contact) {
     Player* hero = heroMet(contact);
     if (isDisabled || !hero || contact.otherElement != ELEMENT_FEET)
         return;
-    if (!hero->isDisabled && !hero->inInvulnerable && !hero->isDeath)
+    if (!hero->isDisabled && !hero->inInvulnerable)
         meet(*hero);
 }
 
@@ -53,7 +53,7 @@ Task NPC::meet(Player& hero) {
     setBodyActive(false);
     co_await hero.talkWithNpc(*this);
     if (backgroundMusic)
-        playbackMusic_ = game.sounds.getCurrentBackgroundMusicName();
+        playbackMusic_ = game.sounds.lastingMusic();
     giveQuest();
 }
 

@@ -18,6 +18,8 @@ constexpr Millis timeBetweenStars = 60ms;
 Present::Present(LevelMap& map, const std::string& skeletonName) : Group(map.engine()), map_(map) {
     setPosition(engine().screen.center());
     add<Rectangle>(engine().screen.actualSize(), Color{0, 0, 0, 0.5f});
+    // Nothing may be opened beneath it: the level may be over when it fades.
+    touch.connect(*this, [] { return true; });
     gift_ = insert(map.game.effects.spines.createSpineObject(skeletonName));
 }
 

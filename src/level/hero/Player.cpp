@@ -91,15 +91,18 @@ void Player::update(float dt, Millis) {
     if (isDisabled || isDisabledMove)
         return;
 
-    const float stepVx = isBlocked() ? 0 : vx;
+    const float stepVx = surroundings_.isBlocked() ? 0 : vx;
     const float fallCap = currentVyMax;
     float nextVy = vy + ay * dt;
-    if (vy <= 0 && nextVy >= 0 && nextVy != vy) {
+    const bool isAtApex = vy <= 0 && nextVy >= 0 && nextVy != vy;
+    if (isAtApex) {
         passApex();
         // At exactly 0 the same apex would be passed again as soon as gravity returns.
         nextVy = std::max(nextVy, creep);
     }
     vy = std::min(nextVy, fallCap);
+    if (isAtApex)
+        landIfSunk();
     translate({stepVx * dt, vy * dt});
     checkPlayerPosition();
 }
@@ -121,6 +124,12 @@ void Player::passApex() {
     } else if (inSkillUsing == Skill::None) {
         showFalling();
     }
+}
+
+void Player::landIfSunk() {
+    // Feet that turn downward inside the ground begin no new contact with it, and would fall through.
+    if (Entity* ground = surroundings_.firmGround(); ground && !isInSkill())
+        ground->collision({ContactPhase::Began, *this, 1, ELEMENT_FEET});
 }
 
 void Player::checkPlayerPosition() {

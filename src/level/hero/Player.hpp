@@ -2,6 +2,7 @@
 
 #include "level/Entity.hpp"
 #include "level/hero/HeroCamera.hpp"
+#include "level/hero/Surroundings.hpp"
 
 namespace kipzo {
 
@@ -127,10 +128,10 @@ private:
 
     void createBodyPhysic();
     void passApex();
+    void landIfSunk();
     void checkPlayerPosition();
     Task takeOff(JumpOptions options, Callback onJumped);
     Transition glideTo(Vec2 place, Millis time, Easing easing = easing::linear);
-    bool isBlocked() const { return collisionWall_ && (collisionWall_->x - x) * vx >= 0; }
     void halt() { vx = vy = ay = 0; }
     void restoreGravity();
     void showRising(bool special = false);
@@ -179,7 +180,7 @@ private:
 
     HeroCamera camera_;
     Connection tiltListener_;
-    Ref<const Entity> collisionWall_;
+    Surroundings surroundings_{*this};
     /// Bounces take turns between two poses.
     bool indexState_ = false;
     bool isFeverLit_ = false;
@@ -189,7 +190,6 @@ private:
     /// The running step of a skill, a fever move, or a glide to a portal or a quest giver.
     Task move_;
     Task hurt_;
-    Task drowning_;
     Task transInvul_;
     Task damageBlink_;
     Timer invulnerableEnd_;

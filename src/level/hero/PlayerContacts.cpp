@@ -23,16 +23,10 @@ constexpr Vec2 talkingOffset{-100, -20};
 } // namespace
 
 void Player::collision(const Contact& contact) {
+    surroundings_.note(contact);
     const Entity* other = contact.otherAs<Entity>();
-    if (!other)
-        return;
     const bool withTorso = contact.selfElement == ELEMENT_TORSO;
-    if (!contact.began()) {
-        if (withTorso && collisionWall_.get() == other)
-            collisionWall_ = nullptr;
-        return;
-    }
-    if (isDisabled || isDeath || meetDuringMove(*other, !withTorso))
+    if (!other || !contact.began() || isDisabled || isDeath || meetDuringMove(*other, !withTorso))
         return;
 
     switch (other->entity) {
@@ -40,13 +34,9 @@ void Player::collision(const Contact& contact) {
     case EntityKind::Explosion:
     case EntityKind::FallingObject:
     case EntityKind::EnemyFire: return meetHazard(*other);
-    case EntityKind::Wall:
-        if (withTorso && !collisionWall_)
-            collisionWall_ = other;
-        return;
     case EntityKind::Water:
-        if (withTorso && !drowning_.isRunning())
-            drowning_ = drown();
+        if (withTorso)
+            drown();
         return;
     case EntityKind::ReflectWall:
         if (withTorso)
@@ -121,7 +111,7 @@ Task Player::drown() {
     splash.play();
     splash.after(1000ms, [&splash] { splash.remove(); });
     hide();
-    after(1ms, [this] { capture(true); });
+    capture(true);
     co_await wait(1000ms);
     onDeath();
 }
@@ -183,7 +173,7 @@ void Player::knockUp(int damage) {
 }
 
 Task Player::knockBack(int damage) {
-    const float push = isBossFight ? 0 : -knockBackReach * vx;
+    const float push = isBossFight ? 0 : surroundings_.limitPush(-knockBackReach * vx);
     setDisplayState("stun", true);
     playSound("c4");
     co_await transitionTo({.x = x + push, .time = 250ms, .easing = easing::outQuad});
@@ -246,6 +236,7 @@ void Player::onDeath() {
     using enum Achievement;
     game.progress.achievements.checkChain({FIRST_DEAD, IT_HURTS, CRUEL_WORLD, NEVER_GIVE_UP, THIS_IS_HELL});
     endMoves();
+    setBodyActive(false);
     isDisabled = false;
     tiltListener_.disconnect();
     needRemove = true;
@@ -257,6 +248,7 @@ void Player::freeze(std::string_view stateName, bool loop) {
     endMoves();
     setDisplayState(stateName, loop);
     isDisabled = true;
+    setBodyActive(false);
 }
 
 void Player::enterPlay() {
@@ -278,7 +270,6 @@ void Player::capture(bool on, bool keepBodyOff) {
         reflectEnd_.isPending())
         setDisableControl(false);
     freeze("stun", true);
-    setBodyActive(false);
     vx = -facing();
     vy = 0;
 }
@@ -292,7 +283,6 @@ void Player::jumpOnPortal(const DisplayObject& portal, Millis time) {
 }
 
 Task Player::enterPortal(Vec2 place, Millis time) {
-    setBodyActive(false);
     co_await transitionTo({.x = place.x, .y = place.y, .time = time});
 }
 
@@ -315,7 +305,6 @@ Task Player::talkWithNpc(Entity& npc) {
 
 Task Player::approach(Ref<Entity> npc) {
     co_await waitInWorld(1ms);
-    setBodyActive(false);
     npc->face(facing());
     const Vec2 place = npc->position() + Vec2{talkingOffset.x * facing(), talkingOffset.y};
     co_await glideTo(place, 1000ms, easing::outQuad);

@@ -106,7 +106,7 @@ Task Player::rollAlong(float range) {
     co_await waitInWorld(20ms);
     for (int frame = 0; frame < longestRollFrames; ++frame) {
         vx -= rollSlowingPerFrame * direction;
-        const bool isWalledIn = vx * direction < 0 && isBlocked();
+        const bool isWalledIn = vx * direction < 0 && surroundings_.isBlocked();
         if (isWalledIn || std::abs(x - startPosX) >= range)
             co_return;
         co_await waitInWorld(0ms);
@@ -210,12 +210,15 @@ void Player::dropDown(bool release) {
     }
     if (!canStartMove())
         return;
-    vy = vy < 0 ? 1 : vy;
+    const bool wasRising = vy < 0;
+    vy = wasRising ? 1 : vy;
     playSound("c14");
     setDisplayState("drop");
     isDropDown = true;
     ay = 4 * ayDown;
     currentVyMax = 1.1f * vyMax;
+    if (wasRising)
+        landIfSunk();
 }
 
 void Player::activeFeverPinwheel(Vec2 item) {

@@ -6,6 +6,9 @@ namespace kipzo {
 
 Task beSwallowed(Player& hero, Swallowing swallowing) {
     co_await hero.wait(swallowing.from);
+    // A portal, water or another captor has got it first.
+    if (hero.isDisabled)
+        co_return;
     hero.capture(true);
     hero.hide();
     hero.setPosition(swallowing.exit);

@@ -29,20 +29,6 @@ std::unique_ptr<ActionButton> plainButton(Toolkit& toolkit, DisplayObjectPtr loo
     return button;
 }
 
-Task wobble(DisplayObject& button) {
-    static constexpr Easing paces[] = {easing::linear, easing::inQuad, easing::outQuad};
-    Engine& engine = button.engine();
-    for (;;) {
-        engine.random.seed(static_cast<std::uint64_t>(engine.now().count()));
-        const Easing outward = engine.random.pick(paces);
-        const Easing back = engine.random.pick(paces);
-        co_await button.transitionTo(
-            {.xScale = 1.1f * acceptScale, .yScale = 0.975f * acceptScale, .time = 750ms, .easing = outward});
-        co_await button.transitionTo(
-            {.xScale = acceptScale, .yScale = 1.025f * acceptScale, .time = 500ms, .easing = back});
-    }
-}
-
 } // namespace
 
 Dialog::Dialog(Game& game, const DialogData& data)
@@ -207,7 +193,7 @@ Task Dialog::doneConversation() {
     btnGo->show();
     btnGo->setScale(acceptScale);
     co_await game_.toolkit.effect.zoomInAppear(*btnGo, 300ms);
-    wobble(*btnGo);
+    Effect::wobble(*btnGo);
     btnGo->performAction.connect(*this, [this] { close(); });
 }
 
