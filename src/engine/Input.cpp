@@ -46,6 +46,16 @@ void Input::releaseFocus(const DisplayObject& object) {
             finger.focus = nullptr;
 }
 
+Ref<DisplayObject> Input::passOn(const DisplayObject& object, const TouchEvent& event) const {
+    bool isBehind = false;
+    for (const auto& hit : objectsAt(event.position())) {
+        if (isBehind && hit && hit->touch.emit(event))
+            return hit;
+        isBehind |= hit.get() == &object;
+    }
+    return nullptr;
+}
+
 void Input::sendTouch(TouchPhase phase, TouchId id, Vec2 position) {
     if (phase == TouchPhase::Began && (isMultitouch_ || fingers_.empty()))
         fingers_.try_emplace(id, Finger{.start = position});

@@ -66,6 +66,10 @@ public:
     /// Gives back whatever focus the object holds.
     void releaseFocus(const DisplayObject& object);
 
+    /// Hands a touch to what lies behind the object, as if that had not consumed it, and gives the consumer.
+    /// For an object that must act after the others, which it cannot do by answering false.
+    Ref<DisplayObject> passOn(const DisplayObject& object, const TouchEvent& event) const;
+
     /// Until this is on, only the first finger down counts.
     void enableMultitouch() { isMultitouch_ = true; }
 

@@ -32,6 +32,7 @@ public:
 
     bool isEnabled() const { return isEnabled_; }
     void setEnabled(bool isEnabled);
+    void setEnabledKeepingLook(bool isEnabled) { isEnabled_ = isEnabled; }
 
     bool onPress(const TouchEvent& event) override;
     bool onDrag(const TouchEvent& event) override;

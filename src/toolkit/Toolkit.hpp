@@ -28,6 +28,8 @@ public:
     PopupStack showPopup;
     /// The widget that holds each touch, so that a scrolling container can take a touch away from it.
     std::map<TouchId, Ref<TouchWidget>> currentFocusedObject;
+    /// How far each stacked item of every CollapseComponent peeks out.
+    Vec2 deltaCollapse{10, 10};
 
     /// While this is on, every touch and tap is swallowed. Calls do not nest: the last one wins.
     void setDisableTouch(bool isDisabled, std::string_view reason = {});

@@ -25,12 +25,16 @@ DisplayObject& HorizontalItemBar::addItem(DisplayObjectPtr item, float extra) {
 }
 
 DisplayObject& VerticalItemBar::addItem(DisplayObjectPtr item, float extra) {
+    return addItem(insert(std::move(item)), extra);
+}
+
+DisplayObject& VerticalItemBar::addItem(DisplayObject& item, float extra) {
     const float step = extra + gap;
-    DisplayObject& added = insert(std::move(item));
-    align(added, {.top = localToContent({0, currentOffset}).y + step});
-    added.x = 0;
-    currentOffset += added.contentHeight() + step;
-    return added;
+    insert(item);
+    align(item, {.top = localToContent({0, currentOffset}).y + step});
+    item.x = 0;
+    currentOffset += item.contentHeight() + step;
+    return item;
 }
 
 DisplayObject& VerticalItemBar::insertItemBottom(DisplayObjectPtr item, float extra) {

@@ -41,6 +41,8 @@ public:
         : ItemBar(toolkit, std::move(params), &Rect::top) {}
 
     DisplayObject& addItem(DisplayObjectPtr item, float extra = 0);
+    /// The same for an item that has a parent already.
+    DisplayObject& addItem(DisplayObject& item, float extra = 0);
 
     /// Both put the item beside the bar's bounds and leave `currentOffset` alone.
     DisplayObject& insertItemBottom(DisplayObjectPtr item, float extra = 0);

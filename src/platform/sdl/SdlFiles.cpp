@@ -70,6 +70,8 @@ std::vector<std::string> SdlFiles::listPath(const std::string& path) const {
 }
 
 bool SdlFiles::writePath(const std::string& path, std::string_view content) {
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
     const std::string draft = path + ".tmp";
     if (writeAndSync(draft, content) && renamePath(draft, path))
         return true;
