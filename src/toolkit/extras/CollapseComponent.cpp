@@ -9,14 +9,10 @@ namespace {
 Vec2 stepOf(CollapseComponent::Direction direction) {
     using enum CollapseComponent::Direction;
     switch (direction) {
-    case Up:
-        return {0, -1};
-    case Down:
-        return {0, 1};
-    case Left:
-        return {-1, 0};
-    case Right:
-        return {1, 0};
+    case Up: return {0, -1};
+    case Down: return {0, 1};
+    case Left: return {-1, 0};
+    case Right: return {1, 0};
     }
     throw Error("CollapseComponent: Unknown direction");
 }

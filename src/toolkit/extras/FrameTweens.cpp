@@ -47,7 +47,8 @@ void printPlan(Engine& engine, Millis time, const std::vector<Track>& tracks) {
     Json records = Json::array();
     for (const Track& track : tracks) {
         params[track.name] = track.end;
-        records.push_back({{"name", track.name}, {"start", track.start}, {"change", track.end - track.start}});
+        records.push_back(
+            {{"name", track.name}, {"start", track.start}, {"change", track.end - track.start}});
     }
     printTable(engine, params);
     printTable(engine, records);

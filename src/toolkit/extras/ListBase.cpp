@@ -34,11 +34,12 @@ void ListBase::removeItem(DisplayObject& item) {
 }
 
 void ListBase::setMask(float width, float height, float offsetY) {
-    window_.setMask(Mask::rectangle(Rect::at({-width / 2, offsetY}, {width, height})));
+    itemGroupWithMask_.setMask(Mask::rectangle(Rect::at({-width / 2, offsetY}, {width, height})));
 }
 
 void ListBase::refitPlane() {
-    // Measured from the top of the list, so that the plane still reaches the last item when the first is gone.
+    // Measured from the top of the list, so that the plane still reaches the last item when the first is
+    // gone.
     const Rect items = itemGroup().localBounds().value_or(Rect{});
     resizePlane({std::max(minimumWidth_, items.width()), std::max(1.f, items.bottom)});
 }

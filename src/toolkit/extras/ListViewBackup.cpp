@@ -54,7 +54,7 @@ void ListViewBackup::removeAllItem() {
 
 void ListViewBackup::setMaskVer2(const std::string& image, float width, float height, float scaleX,
                                  float scaleY) {
-    Mask& mask = window_.setMask(Mask::image(engine().graphics.loadMask(image)));
+    Mask& mask = itemGroupWithMask_.setMask(Mask::image(engine().graphics.loadMask(image)));
     mask.x = width / 2;
     mask.y = height / 2;
     mask.xScale = scaleX;

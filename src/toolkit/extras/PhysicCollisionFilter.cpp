@@ -10,7 +10,8 @@ void PhysicCollisionFilter::addNewTypes(const std::vector<std::string>& names) {
         if (std::ranges::count(types_, name, &Type::name) > 0)
             continue;
         requireRoom();
-        types_.push_back({name, {.categoryBits = static_cast<std::uint16_t>(1 << types_.size()), .maskBits = 0}});
+        types_.push_back(
+            {name, {.categoryBits = static_cast<std::uint16_t>(1 << types_.size()), .maskBits = 0}});
     }
 }
 

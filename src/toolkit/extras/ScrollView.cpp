@@ -17,9 +17,10 @@ ItemBar& addBar(Group& parent, Toolkit& toolkit, bool isVertical, float gap) {
 
 ScrollView::ScrollView(Toolkit& toolkit, const Setup& setup)
     : Widget(toolkit.engine), viewable(setup.viewable), dragTolerance(setup.dragTolerance), toolkit_(toolkit),
-      noDeltaScroll_(setup.noDeltaScroll), window_(add<Widget>()),
-      itemBar_(addBar(window_, toolkit, setup.axis == Axis::Vertical, setup.gap)),
-      inputPlane_(window_.add<TouchWidget>(toolkit)), planeShape_(inputPlane_.add<Rectangle>(Size{1, 1})),
+      noDeltaScroll_(setup.noDeltaScroll), itemGroupWithMask_(add<Widget>()),
+      itemBar_(addBar(itemGroupWithMask_, toolkit, setup.axis == Axis::Vertical, setup.gap)),
+      inputPlane_(itemGroupWithMask_.add<TouchWidget>(toolkit)),
+      planeShape_(inputPlane_.add<Rectangle>(Size{1, 1})),
       axis_(setup.axis == Axis::Vertical ? &Vec2::y : &Vec2::x), noItemHandler_(setup.noItemHandler) {
     (setup.axis == Axis::Vertical ? planeShape_.anchorY : planeShape_.anchorX) = 0;
     planeShape_.isVisible = false;
@@ -95,7 +96,8 @@ bool ScrollView::onPress(const TouchEvent& event) {
     touchedItem_ = noItemHandler_ ? nullptr : itemAt(event.position());
     if (touchedItem_) {
         holder_ = engine().input.passOn(inputPlane_, event);
-        if (const auto focused = toolkit_.currentFocusedObject[event.id]; focused && focused.get() != &inputPlane_)
+        if (const auto focused = toolkit_.currentFocusedObject[event.id];
+            focused && focused.get() != &inputPlane_)
             holder_ = focused;
     }
     inputPlane_.gainFocus(event.id);

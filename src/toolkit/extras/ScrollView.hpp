@@ -70,7 +70,7 @@ protected:
 
     Toolkit& toolkit_;
     const bool noDeltaScroll_;
-    Widget& window_;
+    Widget& itemGroupWithMask_;
     ItemBar& itemBar_;
     TouchWidget& inputPlane_;
     Rectangle& planeShape_;

@@ -29,8 +29,8 @@ SlideView::SlideView(Toolkit& toolkit, const Params& params)
 DisplayObject& SlideView::addItem(DisplayObjectPtr item) {
     const float gap = itemGroup().numChildren() > 0 ? itemGroup().gap : 0;
     DisplayObject& added = itemGroup().addItem(std::move(item));
-    resizePlane(
-        {planeSize().width + gap + added.contentWidth(), std::max(planeSize().height, added.contentHeight())});
+    resizePlane({planeSize().width + gap + added.contentWidth(),
+                 std::max(planeSize().height, added.contentHeight())});
     return added;
 }
 

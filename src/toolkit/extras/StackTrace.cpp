@@ -17,7 +17,8 @@ std::vector<std::string> describeCallStack(std::span<void* const> addresses) {
         const auto& source = frame.source;
         lines.push_back(fmt::format(
             "({}) {} at {}", lines.size() + 1, frame.object_function.empty() ? "?" : frame.object_function,
-            source.filename.empty() ? frame.object_filename : fmt::format("{}:{}", source.filename, source.line)));
+            source.filename.empty() ? frame.object_filename
+                                    : fmt::format("{}:{}", source.filename, source.line)));
     }
     return lines;
 }

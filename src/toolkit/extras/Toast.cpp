@@ -32,7 +32,8 @@ ToastView::ToastView(Engine& engine, const Params& params) : Group(engine), visi
 void ToastView::show(Callback onDone) {
     alpha = 0.01f;
     isVisible = true;
-    // Watched rather than followed: a task that is cancelled calls nobody, and later toasts would wait forever.
+    // Watched rather than followed: a task that is cancelled calls nobody, and later toasts would wait
+    // forever.
     everyFrame([this, fades = fadeInAndOut(), onDone = std::move(onDone)](const FrameEvent&) {
         if (fades.isRunning())
             return;
@@ -52,11 +53,9 @@ Task ToastView::fadeInAndOut() {
 
 void Toast::show(std::string message) {
     const auto seconds = std::chrono::floor<std::chrono::seconds>(engine_.system.wallClock());
-    queue_.addTask(
-        [this, params = ToastView::Params{.message = std::move(message)}](Callback done) {
-            engine_.stage.add<ToastView>(params).show(std::move(done));
-        },
-        {}, fmt::format("showToast_{}", seconds.count()));
+    queue_.addTask([this, params = ToastView::Params{.message = std::move(message)}](
+                       Callback done) { engine_.stage.add<ToastView>(params).show(std::move(done)); },
+                   {}, fmt::format("showToast_{}", seconds.count()));
 }
 
 } // namespace kipzo

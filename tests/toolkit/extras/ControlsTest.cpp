@@ -20,7 +20,9 @@ struct RadioGroups : ExtrasFixture {
             group.addButton({{name}, buttons[name], index});
         }
         group.selectedChange.connect(toolkit, [this](const RadioGroup::Change& change) {
-            const char* way = !change.direction ? "" : change.direction == RadioGroup::Direction::Left ? "<" : ">";
+            const char* way = !change.direction                                 ? ""
+                              : change.direction == RadioGroup::Direction::Left ? "<"
+                                                                                : ">";
             events.push_back(change.buttonName + way + (change.initSelect ? " first" : ""));
         });
     }
@@ -138,7 +140,8 @@ TEST_F(CircleMenus, ItemsGrowOutOfTheMiddle) {
 
 TEST_F(Controls, AStripFansOutAndBackAndIgnoresTapsOnTheWay) {
     using enum CollapseComponent::Direction;
-    auto& strip = stage.add<CollapseComponent>(toolkit, CollapseComponent::Params{.direction = Left, .gap = 5});
+    auto& strip =
+        stage.add<CollapseComponent>(toolkit, CollapseComponent::Params{.direction = Left, .gap = 5});
     strip.setPosition({400, 300});
     const auto& first = strip.addItem(box());
     const auto& second = strip.addItem(box());

@@ -31,7 +31,8 @@ public:
 
     std::string next() const {
         char buffer[4096];
-        return {buffer, static_cast<std::size_t>(std::max<ssize_t>(0, recv(socket_, buffer, sizeof buffer, 0)))};
+        return {buffer,
+                static_cast<std::size_t>(std::max<ssize_t>(0, recv(socket_, buffer, sizeof buffer, 0)))};
     }
 
 private:

@@ -27,8 +27,8 @@ struct ExtrasFixture : ToolkitFixture {
 
     std::unique_ptr<ActionButton> button(const std::string& name, Size size = {200, 100}) {
         auto made = std::make_unique<ActionButton>(
-            toolkit,
-            ActionButton::Params{.normal = box(size.width, size.height), .active = box(size.width, size.height)});
+            toolkit, ActionButton::Params{.normal = box(size.width, size.height),
+                                          .active = box(size.width, size.height)});
         listen(made->performAction, name);
         return made;
     }

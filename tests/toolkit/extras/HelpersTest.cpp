@@ -55,10 +55,10 @@ TEST_F(Tweens, EndOnlyByTheirOwnIdOrWithTheirTarget) {
 TEST(Penner, CurvesGiveThePublishedValues) {
     using namespace penner;
     const std::tuple<Curve, float, float> cases[] = {
-        {linear, 0.25, 0.25},     {inQuad, 0.5, 0.25},        {outCubic, 0.5, 0.875},
+        {linear, 0.25, 0.25},        {inQuad, 0.5, 0.25},          {outCubic, 0.5, 0.875},
         {inOutQuart, 0.25, 0.03125}, {inOutQuint, 0.75, 0.984375}, {inSine, 1, 1},
-        {outSine, 1 / 3.f, 0.5},  {inExpo, 0, 1 / 1024.f},    {outExpo, 1, 1023 / 1024.f},
-        {inOutExpo, 0, 1 / 2048.f}, {inCirc, 0.6, 0.2},       {inOutCirc, 0.7, 0.9}};
+        {outSine, 1 / 3.f, 0.5},     {inExpo, 0, 1 / 1024.f},      {outExpo, 1, 1023 / 1024.f},
+        {inOutExpo, 0, 1 / 2048.f},  {inCirc, 0.6, 0.2},           {inOutCirc, 0.7, 0.9}};
     for (const auto& [curve, time, share] : cases)
         EXPECT_NEAR(curve(time * 200, 200, 10, 100), 10 + 100 * share, 0.001) << time << " " << share;
 }

@@ -24,7 +24,8 @@ struct ScrollViews : ExtrasFixture {
     ListView& list(ListParams params = {.viewableHeight = 301}, int count = 10) {
         return filled<ListView>(std::move(params), count);
     }
-    ListViewBackup& backup(ListViewBackup::Params params = {.list = {.viewableHeight = 301}}, int count = 10) {
+    ListViewBackup& backup(ListViewBackup::Params params = {.list = {.viewableHeight = 301}},
+                           int count = 10) {
         return filled<ListViewBackup>(std::move(params), count);
     }
     SlideView& row() { return filled<SlideView>(SlideView::Params{.viewableWidth = 391, .gap = 10}); }
@@ -149,7 +150,8 @@ TEST_F(ScrollViews, APullFarEnoughAsksForOneRefresh) {
         press(onFirstItem);
         move({0, distance});
         sim.run(250ms);
-        return std::tuple(load.text1.isVisible, load.text2.isVisible, load.text3.isVisible, load.arrow.rotation);
+        return std::tuple(load.text1.isVisible, load.text2.isVisible, load.text3.isVisible,
+                          load.arrow.rotation);
     };
     const auto letGo = [&] {
         release();

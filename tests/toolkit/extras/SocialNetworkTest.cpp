@@ -1,6 +1,6 @@
+#include "toolkit/extras/SocialNetwork.hpp"
 #include "platform/sdl/Keyring.hpp"
 #include "toolkit/extras/ExtrasFixture.hpp"
-#include "toolkit/extras/SocialNetwork.hpp"
 #include "toolkit/extras/Toast.hpp"
 
 namespace kipzo {
@@ -41,7 +41,8 @@ struct Social : ExtrasFixture {
     NotingSdk sdk;
     MemoryStorage storage;
     Toast toast{engine};
-    SocialNetwork social{engine, &sdk, storage, toast, {"app", "help", "ticket", "hint", "page", "icon", "Come!"}};
+    SocialNetwork social{
+        engine, &sdk, storage, toast, {"app", "help", "ticket", "hint", "page", "icon", "Come!"}};
 
     Social() { social.login({note("success"), note("fail")}); }
 
@@ -55,7 +56,8 @@ struct Social : ExtrasFixture {
 
 TEST_F(Social, TheTokenIsKeptFromSignInToSignOutAndNeverPrinted) {
     const auto& log = startLog();
-    EXPECT_THAT(sdk.signIn.permissions, ElementsAre("publish_actions", "email", "user_friends", "user_birthday"));
+    EXPECT_THAT(sdk.signIn.permissions,
+                ElementsAre("publish_actions", "email", "user_friends", "user_birthday"));
     sdk.report(SocialSdk::SignInFailed{});
     sdk.report(SocialSdk::SignedIn{"secret1"});
     storage.isLocked = true;
@@ -76,11 +78,14 @@ TEST_F(Social, TheTokenIsKeptFromSignInToSignOutAndNeverPrinted) {
 }
 
 TEST_F(Social, DialogsCarryTheirFieldsAndOnlyTheLastIsAnswered) {
-    social.postToWall({.to = "7", .name = "Won", .link = "elsewhere"}, [&](auto&) { events.push_back("post"); });
+    social.postToWall({.to = "7", .name = "Won", .link = "elsewhere"},
+                      [&](auto&) { events.push_back("post"); });
     EXPECT_EQ(sdk.dialog.first, "feed");
-    EXPECT_EQ(sdk.dialog.second, (Fields{{"to", "7"}, {"name", "Won"}, {"link", "page"}, {"picture", "icon"}}));
+    EXPECT_EQ(sdk.dialog.second,
+              (Fields{{"to", "7"}, {"name", "Won"}, {"link", "page"}, {"picture", "icon"}}));
     social.requestHelp({.title = "Stuck", .type = SocialNetwork::HelpType::Hint});
-    EXPECT_EQ(sdk.dialog.second, (Fields{{"title", "Stuck"}, {"action_type", "askfor"}, {"object_id", "hint"}}));
+    EXPECT_EQ(sdk.dialog.second,
+              (Fields{{"title", "Stuck"}, {"action_type", "askfor"}, {"object_id", "hint"}}));
     social.sendHelp({.type = SocialNetwork::HelpType::Ticket});
     EXPECT_EQ(sdk.dialog.second, (Fields{{"to", ""}, {"action_type", "send"}, {"object_id", "ticket"}}));
     social.invitePlay({"1", "2"}, [&](const auto& answer) { events.push_back(answer.response); });
