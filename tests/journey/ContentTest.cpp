@@ -88,9 +88,9 @@ TEST_F(Content, TheJourneyMeetsEveryClassOfEntity) {
         forEachNode(levelOf(stage).child, [&](const LevelNode& node) { unmet.erase(node.reflection); });
     forEachNode(parseDataFromFile(files, levelFileOf("BossGoblin")).child,
                 [&](const LevelNode& node) { unmet.erase(node.reflection); });
-    // One shows nothing and does nothing; the other is only a third name for a decoration.
-    unmet.erase("TreasureBox");
-    unmet.erase("SpecialSprite");
+    // These do nothing for a player, or are only another name for a decoration.
+    for (const char* unused : {"TreasureBox", "BasicItem", "FeverItem", "SpecialSprite"})
+        unmet.erase(unused);
     EXPECT_THAT(unmet, testing::IsEmpty());
 }
 

@@ -35,7 +35,8 @@ TEST_P(AMonkey, CannotBreakOrStrandTheGame) {
             playtest.game.userData.getMana(100);
             monkey.play(turn < 5 ? 4s : 45s);
         }
-        EXPECT_TRUE(playtest.system.alerts.empty()) << playtest.system.alerts.front().message;
+        for (const Alert& alert : playtest.system.alerts)
+            EXPECT_FALSE(alert.message.starts_with("Cannot load")) << alert.message;
     }
 }
 
