@@ -8,6 +8,13 @@
 #include <cstdlib>
 #include <fstream>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics drivers keep memory in their globals, which looks like a leak once they have been unloaded.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace kipzo {
 
 namespace fs = std::filesystem;
