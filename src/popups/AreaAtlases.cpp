@@ -38,4 +38,11 @@ void switchAreaAtlases(TextureManager& textures, std::string_view from, std::str
         textures.loadAtlas(atlas);
 }
 
+void unloadAreaAtlases(TextureManager& textures) {
+    for (const Area& area : areas)
+        for (const std::string_view atlas : areaAtlases(area.name))
+            if (textures.isLoaded(atlas))
+                textures.unloadAtlas(atlas);
+}
+
 } // namespace kipzo

@@ -14,4 +14,7 @@ std::span<const std::string_view> areaAtlases(std::string_view areaName);
 /// Loads the atlases of the area entered, after unloading those of the area left unless the two share them.
 void switchAreaAtlases(TextureManager& textures, std::string_view from, std::string_view to);
 
+/// Unloads those of every area, for when the next stage will not follow on from the last.
+void unloadAreaAtlases(TextureManager& textures);
+
 } // namespace kipzo

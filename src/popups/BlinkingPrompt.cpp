@@ -1,15 +1,12 @@
 #include "popups/BlinkingPrompt.hpp"
 
-#include "popups/Game.hpp"
+#include "engine/Engine.hpp"
+#include "popups/PopupParts.hpp"
 
 namespace kipzo {
 
 BlinkingPrompt::BlinkingPrompt(Engine& engine, std::string words, float fontSize, Start start)
-    : Text(engine, std::move(words),
-           {.font = screenFont,
-            .size = fontSize,
-            .outlineWidth = 3,
-            .outlineColor = Color::fromBytes(90, 52, 32)}) {
+    : Text(engine, std::move(words), outlinedStyle(fontSize)) {
     anchorY = 1;
     setPosition({engine.screen.center().x, engine.screen.contentHeight - 20});
     alpha = start == Start::Shown ? 1 : 0;

@@ -34,6 +34,10 @@ Vec2 BoardPopup::boardPoint(Vec2 shares) const {
     return {shares.x * board.width(), shares.y * board.height()};
 }
 
+bool BoardPopup::takesChoices() const {
+    return toolkit().showPopup.top() == this && !toolkit().isTouchBlocked();
+}
+
 void BoardPopup::addCloseButton(Callback onClosed) {
     btnClose = gui_.add<ActionButton>(
         toolkit(), ActionButton::Params{.normal = game_.textures.getSprite("close_btn.png"),
@@ -41,7 +45,7 @@ void BoardPopup::addCloseButton(Callback onClosed) {
     btnClose->name = "btnClose";
     btnClose->setPosition(gui_.point("closeHolder"));
     btnClose->performAction.connect(*this, [this, onClosed] {
-        if (!showState())
+        if (!takesChoices())
             return;
         game_.sounds.playSound("u8");
         hide(onClosed);

@@ -27,6 +27,10 @@ protected:
     Vec2 boardPoint(Vec2 shares) const;
     Vec2 boardCenter() const { return boardPoint({0.5f, 0.5f}); }
 
+    /// Whether a button that reports now is to be heeded. A finger that rested on it, or its bounce, may have
+    /// outlasted another choice.
+    bool takesChoices() const;
+
     /// Puts the cross on "closeHolder" and makes it `btnClose`. It hides the popup, which then runs the
     /// callback.
     void addCloseButton(Callback onClosed = {});

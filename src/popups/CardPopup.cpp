@@ -62,6 +62,13 @@ Task CardPopup::popIn(Button& button, Millis time) {
     co_await toolkit().effect.zoomInAppear(button, time);
 }
 
+Task CardPopup::popInPair(Button& first, Button& second, Millis time) {
+    second.hide();
+    popIn(first, time);
+    co_await wait(250ms);
+    co_await popIn(second, time);
+}
+
 void CardPopup::offerChoice(Button& button, std::string_view sound, Callback action) {
     button.setEnabled(true);
     button.performAction.connect(*this, [this, &button, sound, action] {

@@ -50,6 +50,8 @@ protected:
     /// Adds a zooming button, named as its picture, at shares of the board's size.
     Button& addButton(std::string_view frameName, Vec2 shares);
     Task popIn(Button& button, Millis time);
+    /// The second follows the first closely.
+    Task popInPair(Button& first, Button& second, Millis time);
 
     /// From now on the button plays the sound and runs the action, unless a choice has been made on this
     /// card.

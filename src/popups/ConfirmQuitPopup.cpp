@@ -12,19 +12,15 @@ constexpr Card quitCard{.atlas = "popupQuitTexture",
                         .loopDelay = 1500ms,
                         .buttonDelay = 500ms};
 
-constexpr Millis popTime = 400ms;
-
 } // namespace
 
 ConfirmQuitPopup::ConfirmQuitPopup(Game& game) : CardPopup(game, quitCard) {}
 
 Task ConfirmQuitPopup::showButtons() {
     Button& yes = addButton("quitpopup_yes.png", {0.3f, 0.8f});
-    popIn(yes, popTime);
-    co_await wait(250ms);
     Button& no = addButton("quitpopup_no.png", {0.7f, 0.8f});
     btnClose = no;
-    co_await popIn(no, popTime);
+    co_await popInPair(yes, no, 400ms);
 
     offerChoice(yes, "u24", [this] { quit.emit(); });
     offerChoice(no, "u25", [this] { hide(); });

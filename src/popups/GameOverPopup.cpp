@@ -12,18 +12,14 @@ constexpr Card gameOverCard{.atlas = "popupsTexture",
                             .sound = "u19",
                             .loopDelay = 3000ms};
 
-constexpr Millis popTime = 500ms;
-
 } // namespace
 
 GameOverPopup::GameOverPopup(Game& game) : CardPopup(game, gameOverCard) {}
 
 Task GameOverPopup::showButtons() {
     Button& retry = addButton("level_failed_retry.png", {0.29f, 0.8f});
-    popIn(retry, popTime);
-    co_await wait(250ms);
     Button& leave = addButton("level_failed_mainmenu.png", {0.66f, 0.8f});
-    co_await popIn(leave, popTime);
+    co_await popInPair(retry, leave, 500ms);
 
     offerChoice(retry, "u15", [this] { replay.emit(); });
     offerChoice(leave, "u16", [this] { mainmenu.emit(); });

@@ -100,8 +100,7 @@ void HelpPopup::createBunnyButton() {
     button.name = "btnNext";
     button.setPosition(gui_.point("bunnyHolder"));
     button.performAction.connect(*this, [this] {
-        // A page turn begun while the popup hides would never release its touch block.
-        if (!showState())
+        if (!takesChoices())
             return;
         game_.sounds.playSound("u22");
         showNextTut();

@@ -2,6 +2,7 @@
 
 #include "popups/Game.hpp"
 #include "popups/PopupParts.hpp"
+#include "popups/Volumes.hpp"
 #include "toolkit/ToggleButton.hpp"
 
 namespace kipzo {
@@ -20,7 +21,7 @@ IngamePausePopup::IngamePausePopup(Game& game, bool isIngame) : BoardPopup(game)
     createOptionsContent();
     optionsContent_->isVisible = !isIngame;
     addCloseButton([this] { resume.emit(); });
-    applyVolumes();
+    applyVolumes(game);
 }
 
 void IngamePausePopup::show(Callback onDone, bool noFade) {
@@ -84,8 +85,8 @@ void IngamePausePopup::createIngameContent() {
 void IngamePausePopup::createOptionsContent() {
     Gui& panel = addPanel("optionsContent", "optionsPopupContent");
     optionsContent_ = panel.parent();
-    addSwitch(panel, "Music", &PlayerSettings::bgm, "u4", [this] { applyVolumes(); });
-    addSwitch(panel, "Sfx", &PlayerSettings::sfx, "u3", [this] { applyVolumes(); });
+    addSwitch(panel, "Music", &PlayerSettings::bgm, "u4", [this] { applyVolumes(game_); });
+    addSwitch(panel, "Sfx", &PlayerSettings::sfx, "u3", [this] { applyVolumes(game_); });
     addSwitch(panel, "Snow", &PlayerSettings::activeSnow, "",
               [this] { game_.snowSwitched.emit(game_.userData.getData().setting.activeSnow); });
     if (ingameContent_)
@@ -108,8 +109,7 @@ void IngamePausePopup::addButton(Gui& panel, std::string_view place, std::string
     button.name = place;
     button.setPosition(panel.point(place));
     button.performAction.connect(*this, [this, sound, action] {
-        // A button reports only after its bounce, by when another choice may have taken over.
-        if (toolkit().showPopup.top() != this || toolkit().isTouchBlocked())
+        if (!takesChoices())
             return;
         game_.sounds.playSound(sound);
         action();
@@ -135,12 +135,6 @@ void IngamePausePopup::addSwitch(Gui& panel, std::string_view subject, bool Play
         game_.userData.getData().setting.*setting = isOn;
         apply();
     });
-}
-
-void IngamePausePopup::applyVolumes() {
-    const PlayerSettings& setting = game_.userData.getData().setting;
-    game_.sounds.changeBackgroundVolume(setting.bgm ? 1 : 0);
-    game_.sounds.changeEffectVolume(setting.sfx ? 1 : 0);
 }
 
 } // namespace kipzo

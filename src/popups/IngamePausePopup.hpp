@@ -38,7 +38,6 @@ private:
                    Callback action);
     void addSwitch(Gui& panel, std::string_view subject, bool PlayerSettings::*setting,
                    std::string_view sound, Callback apply);
-    void applyVolumes();
 
     /// Only in a level's menu.
     Ref<Group> ingameContent_;

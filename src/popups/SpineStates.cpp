@@ -8,11 +8,8 @@ std::unique_ptr<SpineObject> newSkeleton(Game& game, std::string_view name, Skel
     return game.effects.spines.createSpineObject(std::string(name), 1, scale == SkeletonScale::Own);
 }
 
-SpineStates::SpineStates(Game& game, SkeletonScale scale, std::initializer_list<State> skeletons)
-    : Widget(game.engine), game_(game), skeletonScale_(scale) {
-    for (const State& added : skeletons)
-        addState(added);
-}
+SpineStates::SpineStates(Game& game, SkeletonScale scale)
+    : Widget(game.engine), game_(game), skeletonScale_(scale) {}
 
 void SpineStates::addState(State added) {
     SpineObject& spine = addDisplayState(added.name, newSkeleton(game_, added.skeleton, skeletonScale_));

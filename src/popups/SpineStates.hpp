@@ -20,7 +20,7 @@ public:
         std::string_view skeleton;
     };
 
-    SpineStates(Game& game, SkeletonScale scale, std::initializer_list<State> skeletons = {});
+    SpineStates(Game& game, SkeletonScale scale);
 
     /// The first state is shown, standing still in its opening pose.
     void addState(State added);

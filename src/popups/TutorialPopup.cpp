@@ -1,5 +1,6 @@
 #include "popups/TutorialPopup.hpp"
 
+#include "popups/BlinkingPrompt.hpp"
 #include "popups/Game.hpp"
 #include "popups/PopupParts.hpp"
 #include "popups/SpineStates.hpp"
@@ -30,19 +31,13 @@ bool TutorialMovePopup::touchInputBlocker(const TouchEvent& event) {
 }
 
 Task TutorialMovePopup::explain() {
-    const Screen& screen = engine().screen;
     image_.loop("tilt");
     image_.parent()->add<Text>("Tilt your device to move the Bunny", outlinedStyle(30)).y = 200;
     co_await wait(5000ms);
 
-    auto& hint = add<Text>("Tap to close...", outlinedStyle(24));
-    hint.anchorY = 1;
-    hint.setPosition({screen.center().x, screen.contentHeight - 20});
+    // It blinks up from nothing, but must be seen from the first moment.
+    add<BlinkingPrompt>("Tap to close...", 24.f, BlinkingPrompt::Start::Hidden).alpha = 1;
     canHide_ = true;
-    for (;;) {
-        co_await hint.transitionTo({.alpha = 1, .time = 500ms, .delay = 500ms, .easing = easing::outQuad});
-        co_await Effect::fade(hint, 0, 1000ms, easing::inQuad);
-    }
 }
 
 std::unique_ptr<Popup> creatTutorialPopup(Game& game, std::string_view kind) {

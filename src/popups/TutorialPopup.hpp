@@ -17,8 +17,6 @@ public:
     void show(Callback onDone = {}, bool noFade = false) override;
     void hide(Callback onDone = {}, bool noFade = false) override;
 
-    bool canHide() const { return canHide_; }
-
 private:
     bool touchInputBlocker(const TouchEvent& event) override;
     Task explain();

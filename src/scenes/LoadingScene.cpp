@@ -3,6 +3,7 @@
 #include "engine/Text.hpp"
 #include "popups/Game.hpp"
 #include "popups/SceneNames.hpp"
+#include "popups/Volumes.hpp"
 #include "scenes/Preload.hpp"
 #include "toolkit/SoundNames.hpp"
 
@@ -47,17 +48,11 @@ void LoadingScene::gotoMain() {
     const bool isFirstInstall = !game_.userData.hasSaveFile();
     game_.userData.loadData();
     game_.progress.ads.init();
-    applySettings();
+    applyVolumes(game_);
     if (isFirstInstall)
         welcomeNewPlayer();
     else
         welcomeBack();
-}
-
-void LoadingScene::applySettings() {
-    const PlayerSettings& setting = game_.userData.getData().setting;
-    game_.sounds.changeBackgroundVolume(setting.bgm ? 1 : 0);
-    game_.sounds.changeEffectVolume(setting.sfx ? 1 : 0);
 }
 
 void LoadingScene::welcomeNewPlayer() {

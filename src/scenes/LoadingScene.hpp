@@ -19,7 +19,6 @@ private:
     void didHide() override;
 
     void gotoMain();
-    void applySettings();
     void welcomeNewPlayer();
     Task welcomeBack();
 

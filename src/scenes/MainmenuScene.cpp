@@ -104,11 +104,18 @@ void MainmenuScene::createButtons() {
 }
 
 void MainmenuScene::attachActions() {
-    btnPlay_->performAction.connect(*this, [this] { play(); });
-    btnSetting_->performAction.connect(*this, [this] { showOptions(); });
-    btnIntro_->performAction.connect(*this, [this] { engine().scenes.gotoScene(sceneName::intro); });
-    btnAchieve_->performAction.connect(*this, [this] { game_.progress.gameNetwork.showListAchievements(); });
-    btnGPlus_->performAction.connect(*this, [this] { signIn(false); });
+    const auto attach = [this](Button& button, const Callback& action) {
+        button.performAction.connect(*this, [this, action] {
+            // A finger that rested on the button may be lifted after another choice has taken over.
+            if (!game_.toolkit.isTouchBlocked() && game_.toolkit.showPopup.empty())
+                action();
+        });
+    };
+    attach(*btnPlay_, [this] { play(); });
+    attach(*btnSetting_, [this] { showOptions(); });
+    attach(*btnIntro_, [this] { engine().scenes.gotoScene(sceneName::intro); });
+    attach(*btnAchieve_, [this] { game_.progress.gameNetwork.showListAchievements(); });
+    attach(*btnGPlus_, [this] { signIn(false); });
 }
 
 Task MainmenuScene::play() {

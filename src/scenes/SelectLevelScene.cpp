@@ -1,6 +1,7 @@
 #include "scenes/SelectLevelScene.hpp"
 
 #include "engine/Shapes.hpp"
+#include "popups/AreaAtlases.hpp"
 #include "popups/Game.hpp"
 #include "popups/PopupParts.hpp"
 #include "popups/SceneNames.hpp"
@@ -31,6 +32,7 @@ DisplayObjectPtr newBackFace(Game& game, std::string_view skeleton) {
 SelectLevelScene::SelectLevelScene(Game& game) : Scene(game.engine), game_(game) {}
 
 void SelectLevelScene::create() {
+    unloadAreaAtlases(game_.textures);
     game_.textures.loadAtlas("popupQuitTexture");
     map_ = add<WorldMap>(game_);
     // The compass lies where the back button comes to rest.
@@ -62,7 +64,9 @@ Button& SelectLevelScene::createIconButton(DisplayObject& icon, std::string_view
     face->insert(icon);
     icon.setPosition({});
 
-    Button& button = map_->pathGui.insert(newZoomButton(game_, std::move(face)));
+    ActionZoomButton& button = map_->pathGui.insert(newZoomButton(game_, std::move(face)));
+    // The last stop can be pressed while it still pops in.
+    button.updateScale();
     button.setPosition(place);
     button.performAction.connect(*this, [this, areaName] {
         game_.sounds.playSound("u11");
@@ -82,7 +86,7 @@ void SelectLevelScene::createRegionButton(Region region) {
     button.setPosition(holder.center());
     button.toBack();
     button.performAction.connect(*this, [this, region] {
-        if (!map_->currentRegion())
+        if (!map_->currentRegion() && !game_.toolkit.isTouchBlocked())
             zoomInRegion(region);
     });
 

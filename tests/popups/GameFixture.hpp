@@ -1,7 +1,7 @@
 #pragma once
 
-#include "playtest/Playtest.hpp"
 #include "scenes/Preload.hpp"
+#include "support/Hands.hpp"
 #include "toolkit/Popup.hpp"
 
 #include <gmock/gmock.h>
@@ -35,23 +35,11 @@ struct GameFixture : testing::Test {
         return popup;
     }
 
-    /// The visible object of that name, or null.
-    static DisplayObject* findShown(DisplayObject& root, std::string_view name) {
-        if (!root.isVisible)
-            return nullptr;
-        if (root.name == name)
-            return &root;
-        auto* group = dynamic_cast<Group*>(&root);
-        for (std::size_t i = 0; group && i < group->numChildren(); ++i)
-            if (DisplayObject* found = findShown(group->child(i), name))
-                return found;
-        return nullptr;
-    }
-    bool isShown(std::string_view name) { return findShown(stage, name) != nullptr; }
+    bool isShown(std::string_view name) { return findNamed(play, name) != nullptr; }
 
     /// Taps a visible object, and by default waits long enough for a bounce and a popup's hiding.
     void press(std::string_view name, Millis thenRun = 450ms) {
-        const DisplayObject* object = findShown(stage, name);
+        const DisplayObject* object = findNamed(play, name);
         ASSERT_NE(object, nullptr) << name << " is not shown";
         play.tap(*object);
         play.run(thenRun);
@@ -74,7 +62,7 @@ struct GameFixture : testing::Test {
         return testing::AllOf(testing::Ge(milliseconds - 1), testing::Le(milliseconds + 150));
     }
 
-    /// Puts an empty scene in the place of a real one.
+    /// Adds an empty scene.
     void stubScene(std::string_view name) {
         play.engine.scenes.add(std::string(name), [this] { return std::make_unique<Scene>(play.engine); });
     }

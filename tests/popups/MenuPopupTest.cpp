@@ -113,6 +113,18 @@ TEST_F(MenuPopupTest, ClosingHelpDuringAPressLeavesTouchFree) {
     EXPECT_FALSE(game.toolkit.isTouchBlocked());
 }
 
+TEST_F(MenuPopupTest, AFingerLiftedFromTheCrossAfterAnotherChoiceClosesNothing) {
+    const auto pause = open<IngamePausePopup>(true);
+    Ref<HelpPopup> help;
+    holdDuring(play, "btnClose", [&] { help = open<HelpPopup>(); });
+    EXPECT_TRUE(pause->showState());
+
+    holdDuring(play, "btnClose", [&] { press("btnNext", 200ms); });
+    play.run(1s);
+    EXPECT_TRUE(help);
+    EXPECT_FALSE(game.toolkit.isTouchBlocked());
+}
+
 TEST_F(MenuPopupTest, TheTiltHintStaysForFiveSecondsAndThenGoesAtATouch) {
     EXPECT_EQ(creatTutorialPopup(game, "TutorialPinwheel"), nullptr);
     const Ref<Popup> hint = stage.insert(creatTutorialPopup(game, "TutorialMove"));

@@ -11,18 +11,6 @@ namespace {
 using Travel = WorldPreview::Travel;
 
 struct WorldMapTest : GameFixture {
-    /// The map only loads the areas' atlases, so a small one stands in for each.
-    WorldMapTest() {
-        const std::string frames = *play.engine.files.read("gfx/popupQuitTexture_hd.json");
-        const std::string image = *play.engine.files.read("gfx/hd/popupQuitTexture.png");
-        for (const Area& area : areas)
-            for (const std::string_view atlas : areaAtlases(area.name)) {
-                play.addResource(fmt::format("gfx/{}_hd.json", atlas), frames);
-                play.addResource(fmt::format("gfx/hd/{}.png", atlas), image);
-                play.addResource(fmt::format("gfx/{}_anim.json", atlas), "{}");
-            }
-    }
-
     Ref<WorldPreview> map;
 
     Travel prepare(std::string_view from, std::string_view to) {

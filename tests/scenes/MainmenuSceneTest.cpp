@@ -1,3 +1,4 @@
+#include "effects/particles/ParticleEngine.hpp"
 #include "progress/LoopbackServer.hpp"
 #include "progress/ScriptedServices.hpp"
 #include "support/Launch.hpp"
@@ -18,12 +19,22 @@ TEST_F(Mainmenu, PlayLeadsWhereTheRecordSays) {
     for (const auto& [record, expected] : routes) {
         SCOPED_TRACE(record.currentMap.key());
         openMenu(record);
-        play->engine.scenes.add(std::string(expected), [&] { return std::make_unique<Scene>(play->engine); });
         press(*play, "btnPlay");
         pressBack();
         EXPECT_EQ(popupCount(), 0);
         EXPECT_NEAR(secondsUntil(expected), 0.5, 0.1);
     }
+}
+
+TEST_F(Mainmenu, AFingerLiftedAfterAnotherChoiceDoesNothing) {
+    openMenu();
+    holdDuring(*play, "btnPlay", [&] { pressBack(); });
+    play->run(2s);
+    EXPECT_EQ(scene(), sceneName::mainMenu);
+    pressBack();
+
+    holdDuring(*play, "btnIntro", [&] { press(*play, "btnPlay"); });
+    EXPECT_NEAR(secondsUntil(sceneName::tutorial), 1, 0.1);
 }
 
 TEST_F(Mainmenu, TheBackKeyAsksASecondOneDeclinesAndYesSavesAndQuits) {
@@ -47,12 +58,12 @@ TEST_F(Mainmenu, TheBackKeyAsksASecondOneDeclinesAndYesSavesAndQuits) {
 
 TEST_F(Mainmenu, TheOptionsSwitchTheSnowAndOpenAgainAndTheStoryCanBeReplayed) {
     openMenu({.setting = {.activeSnow = false}});
-    const auto snow = [&] { return play->game.effects.particles.getEmitter(EffectKind::SNOW_EFFECT); };
+    const auto snow = [&] { return play->game.effects.particles.particleEngine().CountEmitters(true) > 0; };
     EXPECT_FALSE(snow());
     for (const bool isOn : {true, false}) {
         press(*play, "btnSetting");
         press(*play, "btnSnow");
-        EXPECT_TRUE(snow());
+        EXPECT_EQ(snow(), isOn);
         pressBack();
         EXPECT_EQ(popupCount(), 0);
         EXPECT_EQ(saved().setting.activeSnow, isOn);

@@ -22,11 +22,10 @@ struct SelectLevelTest : GameFixture {
     }
 };
 
-TEST_F(SelectLevelTest, AStopStartsTheFirstStageOfItsArea) {
+TEST_F(SelectLevelTest, AStopStartsTheFirstStageOfItsAreaWithNoOtherAreaLoaded) {
     for (const auto& [region, area, expected] : {std::tuple{"btnValley", "Tutorial", sceneName::tutorial},
                                                  {"btnForest", "DarkForest", sceneName::ingame},
                                                  {"btnDesert", "ScorpionBoss", sceneName::scorpionBoss}}) {
-        stubScene(expected);
         enter();
         press(region);
         waitForTouch();
@@ -34,11 +33,12 @@ TEST_F(SelectLevelTest, AStopStartsTheFirstStageOfItsArea) {
         EXPECT_EQ(scene(), expected);
         EXPECT_EQ(game.userData.getData().currentMap, (MapRecord{area, 1}));
         EXPECT_EQ(game.userData.getData().preMap, (MapRecord{area, 1}));
+        EXPECT_TRUE(play.runUntilHeroAppears());
     }
+    EXPECT_FALSE(game.textures.isLoaded("mapForestTexture0"));
 }
 
 TEST_F(SelectLevelTest, ARegionShowsItsOwnStopsAndIsLeftByTheGlassOrTheBackKey) {
-    stubScene(sceneName::mainMenu);
     enter();
     EXPECT_EQ(stage.mask(), nullptr);
     EXPECT_FALSE(isShown("cloudForest"));
@@ -65,6 +65,15 @@ TEST_F(SelectLevelTest, ARegionShowsItsOwnStopsAndIsLeftByTheGlassOrTheBackKey) 
     enter();
     pressBack();
     EXPECT_EQ(scene(), sceneName::mainMenu);
+}
+
+TEST_F(SelectLevelTest, AFingerLiftedDuringTheZoomOutDoesNotZoomInAgain) {
+    enter();
+    press("btnDesert");
+    waitForTouch();
+    holdDuring(play, "btnDesert", [&] { pressBack(); });
+    play.run(5s);
+    EXPECT_FALSE(isShown("Desert_icon"));
 }
 
 } // namespace

@@ -27,4 +27,15 @@ inline void press(Playtest& playtest, std::string_view name) {
     playtest.tap(*findNamed(playtest, name));
 }
 
+/// Rests a second finger on a button while something else happens, and then lifts it.
+inline void holdDuring(Playtest& playtest, std::string_view name, const Callback& meanwhile) {
+    constexpr TouchId finger = 7;
+    const DisplayObject* button = findNamed(playtest, name);
+    ASSERT_NE(button, nullptr) << name;
+    const Vec2 place = button->contentBounds().center();
+    playtest.touch(TouchPhase::Began, place, finger);
+    meanwhile();
+    playtest.touch(TouchPhase::Ended, place, finger);
+}
+
 } // namespace kipzo

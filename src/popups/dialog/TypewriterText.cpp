@@ -2,13 +2,13 @@
 
 #include "engine/Text.hpp"
 #include "popups/Game.hpp"
+#include "popups/PopupParts.hpp"
 
 namespace kipzo {
 
 namespace {
 
-constexpr TextStyle rowStyle{
-    .font = screenFont, .size = 26, .color = Color::fromBytes(90, 52, 32), .width = 550};
+constexpr TextStyle rowStyle{.font = screenFont, .size = 26, .color = inkColor, .width = 550};
 constexpr float rowHeight = 34;
 constexpr Millis characterTime = 20ms;
 constexpr Millis pauseAfterLine = 150ms;
