@@ -16,10 +16,6 @@ namespace {
 /// Where the magnifier of a zoomed region rests, by shares of the region's size.
 constexpr Vec2 glassCorner{0.05f, 0.9f};
 
-bool isSelectable(const Area& area) {
-    return area.name != "Valley2" && area.name != "Village2";
-}
-
 DisplayObjectPtr newBackFace(Game& game, std::string_view skeleton) {
     auto face = newSkeleton(game, skeleton, SkeletonScale::Own);
     face->setScale(0.5f);
@@ -43,6 +39,10 @@ void SelectLevelScene::create() {
     for (const Region region : {Region::Forest, Region::Valley, Region::Desert})
         createRegionButton(region);
     createBackButton();
+}
+
+bool SelectLevelScene::isSelectable(const Area& area) {
+    return area.name != "Valley2" && area.name != "Village2";
 }
 
 void SelectLevelScene::createIconButtons() {

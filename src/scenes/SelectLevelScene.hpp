@@ -15,6 +15,9 @@ class SelectLevelScene : public Scene {
 public:
     explicit SelectLevelScene(Game& game);
 
+    /// Whether it offers the area to be played again.
+    static bool isSelectable(const Area& area);
+
     /// Zooms out of a region, or returns to the main menu.
     void onPressBack(bool isSuspend) override;
 

@@ -27,7 +27,7 @@ std::string compileStage(std::string_view stage) {
     return bake::writeLevel(bake::readStage(file, content.prefabs, content.art));
 }
 
-TestLevel::TestLevel(std::string_view stage, const Setup& setup) : Playtest(setup.options) {
+TestLevel::TestLevel(std::string_view stage, const Setup& setup) : Playtest(setup.options, setup.services) {
     addResource(fmt::format("MapData/{}.block", setup.mapKey), compileStage(stage));
     passStartUp();
     for (const SkillKind skill : setup.skills)

@@ -22,6 +22,7 @@ public:
         std::string mapKey = "Valley 3";
         std::vector<SkillKind> skills;
         Options options;
+        OutsideServices services;
     };
 
     /// Runs until the hero has appeared, and forgets the sounds and analytics up to there. The pictures of

@@ -20,9 +20,7 @@ DilloEnemy::DilloEnemy(LevelMap& levelMap, const LevelNode& node)
     vxMax = moveRange = 250 * mapScale;
     ay = 1000 * mapScale;
     haveSpear = true;
-    isDisabled = true;
-    setBodyActive(false);
-    hide();
+    hideAway();
 }
 
 void DilloEnemy::update(float dt, Millis) {
@@ -65,7 +63,7 @@ Task DilloEnemy::jumpOut(float dx) {
     setBodyActive(false);
     isAction = false;
     isDropping_ = true;
-    vy = 0;
+    vx = vy = 0;
 }
 
 void DilloEnemy::startRunning() {
@@ -80,7 +78,7 @@ void DilloEnemy::startRunning() {
 
 void DilloEnemy::roll(float dt) {
     x += vx * dt;
-    if (isPastEnd())
+    if (isPastEnd(moveRange))
         turnAbout();
     if (particleSand_) {
         particleSand_->x = x;
@@ -96,15 +94,13 @@ void DilloEnemy::stopRunning() {
 }
 
 void DilloEnemy::sink(float dt) {
-    vy += ay * dt;
-    y += vy * dt;
+    fly(dt);
     if (y > outOfSightY)
         hideAtHome();
 }
 
 void DilloEnemy::hideAtHome() {
-    hide();
-    isDisabled = true;
+    hideAway();
     setPosition({initX, initY});
     after(respawnWait, [this] { isWaiting_ = true; });
 }

@@ -160,6 +160,16 @@ Task Enemy::startDelayed(const LevelNode& node) {
     isDisabled = false;
 }
 
+bool Enemy::isPastEnd(float range) const {
+    const float offset = x - initX;
+    return (offset >= range && vx > 0) || (offset <= -range && vx < 0);
+}
+
+void Enemy::turnAbout() {
+    vx = -vx;
+    xScale = -xScale;
+}
+
 void Enemy::fly(float dt) {
     vy += ay * dt;
     translate(Vec2{vx, vy} * dt);

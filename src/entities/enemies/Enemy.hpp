@@ -86,6 +86,10 @@ protected:
     /// Keeps it disabled for the node's `timeDelay`. Ends at once without one.
     Task startDelayed(const LevelNode& node);
 
+    /// That far from its home sideways, or further, and still moving away.
+    bool isPastEnd(float range) const;
+    /// Mirrors it and reverses its sideways speed.
+    void turnAbout();
     /// One step under the gravity `ay`. Falling far below the level removes the enemy.
     void fly(float dt);
 
@@ -97,7 +101,7 @@ protected:
     /// Disables it, cancels `timer` and switches the body off.
     void takeOutOfPlay();
     void returnToPlay();
-    /// Disabled, unseen and without a body, at once: a minion between two waves.
+    /// Disabled, unseen and without a body, at once.
     void hideAway();
     /// `takeOutOfPlay` and the attacker's damage. Says whether that was fatal.
     bool takeHit(const Entity& attacker);

@@ -33,10 +33,8 @@ void FishEnemy::update(float dt, Millis) {
 
 void FishEnemy::swim(float dt) {
     x += vx * dt;
-    if (vx > 0 ? x - initX >= moveRange : x - initX <= -moveRange) {
-        vx = -vx;
-        xScale = -xScale;
-    }
+    if (isPastEnd(moveRange))
+        turnAbout();
 }
 
 void FishEnemy::startLeap() {

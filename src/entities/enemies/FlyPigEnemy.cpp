@@ -4,12 +4,6 @@
 
 namespace kipzo {
 
-namespace {
-
-constexpr int ballonElement = 1;
-
-} // namespace
-
 FlyPigEnemy::FlyPigEnemy(LevelMap& levelMap, const LevelNode& node)
     : VerticalEnemy(levelMap, node), ballon_(part("ballon")) {
     isFlyPig = true;
@@ -28,7 +22,7 @@ void FlyPigEnemy::collision(const Contact& contact) {
     const Player* hero = heroMet(contact);
     if (!hero || isDisabled || hero->isDisabled || hero->inInvulnerable)
         return;
-    if (hero->onSuperPower || contact.selfElement == ballonElement)
+    if (hero->onSuperPower || contact.selfElement == ELEMENT_BALLOON)
         explodeBallon();
 }
 

@@ -28,8 +28,8 @@ void GroundEnemy::thinkOnPlatform() {
 
 Task GroundEnemy::sit() {
     co_await wait(1500ms);
-    if (isPastEnd())
-        turnAbout();
+    if (isPastEnd(moveRange))
+        turnBack();
     regainSpeed();
     jump();
 }

@@ -19,7 +19,7 @@ void GroundEnemy2::jump() {
 }
 
 void GroundEnemy2::thinkOnPlatform() {
-    if (isPastEnd()) {
+    if (isPastEnd(moveRange)) {
         timer = action();
     } else {
         regainSpeed();
@@ -30,7 +30,7 @@ void GroundEnemy2::thinkOnPlatform() {
 Task GroundEnemy2::action() {
     showState("onAction", true);
     co_await wait(1500ms);
-    turnAbout();
+    turnBack();
     jump();
 }
 

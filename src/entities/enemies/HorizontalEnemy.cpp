@@ -33,7 +33,7 @@ HorizontalEnemy::HorizontalEnemy(LevelMap& levelMap, const LevelNode& node)
 void HorizontalEnemy::update(float dt, Millis) {
     if (!isPatrolling())
         return;
-    const bool hasArrived = isPastEnd();
+    const bool hasArrived = isPastEnd(moveRange);
     x += vx * dt;
     if (moveY) {
         deltaTimeFly_ += dt;
@@ -41,11 +41,6 @@ void HorizontalEnemy::update(float dt, Millis) {
     }
     if (hasArrived)
         action();
-}
-
-bool HorizontalEnemy::isPastEnd() const {
-    const float offset = x - initX;
-    return (offset >= moveRange && vx > 0) || (offset <= -moveRange && vx < 0);
 }
 
 void HorizontalEnemy::action() {
@@ -68,11 +63,6 @@ void HorizontalEnemy::actionDone() {
     xScale = -xScale;
     walkOn();
     isAction = false;
-}
-
-void HorizontalEnemy::turnAbout() {
-    vx = -vx;
-    xScale = -xScale;
 }
 
 bool HorizontalEnemy::guardsAgainst(const Entity& attacker) const {

@@ -38,9 +38,6 @@ protected:
     virtual void actionDone();
 
     bool isPatrolling() const { return !isDisabled && !isAction && !isAttacking; }
-    bool isPastEnd() const;
-    /// Mirrors it and reverses its speed.
-    void turnAbout();
     /// At `vxMax`, the way it faces.
     void walkOn() { vx = vxMax * facing(); }
 

@@ -15,14 +15,9 @@ void RovingHopper::stun() {
     vy = 2 * vyMax;
 }
 
-bool RovingHopper::isPastEnd() const {
-    const float offset = x - initX;
-    return (vx > 0 && offset > moveRange) || (vx < 0 && offset < -moveRange);
-}
-
-void RovingHopper::turnAbout() {
-    vx = vx < 0 ? vxMax : -vxMax;
-    xScale = -xScale;
+void RovingHopper::turnBack() {
+    turnAbout();
+    vx = std::copysign(vxMax, vx);
 }
 
 void RovingHopper::regainSpeed() {

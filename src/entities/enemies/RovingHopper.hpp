@@ -18,8 +18,8 @@ protected:
 
     void stun() override;
 
-    bool isPastEnd() const;
-    void turnAbout();
+    /// Turns about, and goes on at `vxMax`.
+    void turnBack();
     /// Gives back the sideways speed that a stun has taken.
     void regainSpeed();
 };

@@ -43,14 +43,6 @@ void SnailEnemy::replaceState(std::string_view stateName, std::string_view repla
     }
 }
 
-Task SnailEnemy::survive() {
-    playSound(soundAttacked);
-    showState("onAttacked", true);
-    co_await wait(1s);
-    returnToPlay();
-    showState("normal");
-}
-
 Task SnailEnemy::die(bool isFlung) {
     if (enemyType == "SnailEnemy")
         recordKill(Achievement::SNAILS_FEAR);

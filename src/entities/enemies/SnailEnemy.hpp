@@ -21,7 +21,7 @@ protected:
 
     /// Its reaction to a hit that counts, before it is known whether that kills it.
     virtual void onHit();
-    virtual Task survive();
+    virtual Task survive() { return stagger(); }
 
 private:
     Task die(bool isFlung);

@@ -3,6 +3,8 @@
 #include "entities/enemies/TreeFire.hpp"
 #include "level/LevelMap.hpp"
 
+#include <fmt/format.h>
+
 namespace kipzo {
 
 namespace {

@@ -10,6 +10,8 @@ enum class Achievement;
 
 inline constexpr int ELEMENT_TORSO = 1;
 inline constexpr int ELEMENT_FEET = 2;
+/// Of the flying pig: the only one that can be stomped.
+inline constexpr int ELEMENT_BALLOON = 1;
 
 /// The hero: a bunny that bounces on whatever its feet land on and is steered by tilt. The level map makes
 /// one at every spawn. All its motion is its own; its body only reports contacts.

@@ -15,8 +15,6 @@ constexpr float knockUpFactor = 1.3f;
 constexpr float knockBackReach = 0.35f;
 constexpr Millis blinkStep = 250ms;
 constexpr int endlessly = 0;
-/// Only this element of the flying pig can be stomped.
-constexpr int balloonElement = 1;
 /// From the quest giver to the hero who talks with it, when both face right.
 constexpr Vec2 talkingOffset{-100, -20};
 
@@ -72,7 +70,7 @@ void Player::meetEnemy(const Entity& enemy, const Contact& contact) {
     if (enemy.haveAttackEffect)
         return;
     const bool withFeet = contact.selfElement == ELEMENT_FEET;
-    const bool isStomp = enemy.isFlyPig ? contact.otherElement == balloonElement
+    const bool isStomp = enemy.isFlyPig ? contact.otherElement == ELEMENT_BALLOON
                                         : withFeet && (!enemy.haveSpear || isProtected());
     if (isStomp)
         game.effects.particles.createEffect(EffectKind::ENEMY_HIT_NAME, {x, y + feetBox.top},

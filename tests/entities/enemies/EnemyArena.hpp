@@ -1,9 +1,15 @@
 #pragma once
 
-#include "entities/enemies/Enemy.hpp"
+#include "entities/bosses/frog/BossFrog.hpp"
+#include "level/ParseXmlData.hpp"
 #include "support/TestLevel.hpp"
 
 namespace kipzo {
+
+/// In milliseconds. Each step of a sequence may take a frame longer, and a stomp runs on for three.
+inline constexpr double slack = 90;
+/// For `holdHero`: beyond the notice of any enemy.
+inline constexpr Vec2 farAway{-1200, -100};
 
 /// One enemy on a long meadow, out of the hero's reach until a test brings the two together.
 class EnemyArena : public TestLevel {
@@ -12,16 +18,36 @@ public:
     static constexpr float homeX = 2400;
 
     /// `data` is the rest of the placement; `height` lifts it off the ground.
-    explicit EnemyArena(std::string_view prefab, std::string_view data = "", float height = 0)
+    explicit EnemyArena(std::string_view prefab, std::string_view data = "", float height = 0,
+                        const Setup& setup = {})
         : TestLevel(fmt::format("meadow -400..6000 {}\n{} {} {} name enemy {}", groundY, prefab, homeX,
-                                groundY - height, data)),
-          enemy(named<Enemy>("enemy")) {}
+                                groundY - height, data),
+                    setup),
+          enemy(named<Enemy>("enemy")), home{enemy->initX, enemy->initY} {}
 
     Ref<Enemy> enemy;
+    const Vec2 home;
+
+    /// No level file can name a `BossFrog`, so it takes over the place, the art and the body of the enemy.
+    void swapForBossFrog() {
+        game.textures.loadAtlas("giantFrogBossTexture0");
+        enemy->remove();
+        for (const LevelNode& layer : parseDataFromFile(engine.files, levelFileOf(map()->mapKey())).child)
+            for (const LevelNode& node : layer.child)
+                if (node.name == "enemy")
+                    enemy = map()->spawn<BossFrog>(node);
+    }
+    /// Gets the zoom over with that greets a near hero.
+    void meetBossFrog() {
+        swapForBossFrog();
+        holdHero({-380, 0});
+        run(50ms);
+        runUntil([this] { return map()->isRunning(); }, 6s);
+    }
 
     /// Keeps the hero still and untouchable, that far from the enemy's home.
     void holdHero(Vec2 offset) {
-        dropHero(Vec2{enemy->initX, enemy->initY} + offset);
+        dropHero(home + offset);
         player().capture(true);
     }
 
@@ -33,6 +59,14 @@ public:
         run(50ms);
     }
     void stomp() { stomp(*enemy); }
+
+    /// A stomp in a dive.
+    void dive() {
+        dropHero(enemy->position() - Vec2{0, 220});
+        step();
+        player().dropDown();
+        runUntil([this] { return enemy->isDisabled; }, 2s);
+    }
 
     /// Starts a slam far away, and goes on until the hero is plunging.
     void startSlam() {
@@ -60,9 +94,7 @@ public:
 
     /// The box around its home that the enemy's position covers in that time.
     Rect coveredWithin(Millis time) {
-        const auto place = [this] {
-            return Rect::at(enemy->position() - Vec2{enemy->initX, enemy->initY}, {});
-        };
+        const auto place = [this] { return Rect::at(enemy->position() - home, {}); };
         Rect covered = place();
         for (const Millis end = engine.now() + time; engine.now() < end;) {
             step();

@@ -24,6 +24,7 @@ struct Kind {
     float height = 0;
     /// The hero waits nearby until the enemy shows this state.
     std::string_view during;
+    bool isBossFrog = false;
 };
 
 // clang-format off
@@ -70,6 +71,7 @@ constexpr Kind kinds[] = {
     {"cactus",        {Unharmed, 20}, {Unharmed, 20}, {Unharmed}, {Killed}},
     // Its bite takes longer than this test waits.
     {"bite_tree",     {Unharmed},     {Unharmed},     {Killed},   {Killed}},
+    {"frog",          {Killed},       {Unharmed, 20}, {Killed},   {Killed}, "monsterType=BossFrog", 0, "", true},
 };
 // clang-format on
 
@@ -80,6 +82,8 @@ void expectOfEveryKind(Outcome Kind::*column, const std::function<void(EnemyAren
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(fmt::format("{} {}", kind.prefab, kind.data));
         EnemyArena arena(kind.prefab, kind.data, kind.height);
+        if (kind.isBossFrog)
+            arena.meetBossFrog();
         if (!kind.during.empty()) {
             arena.holdHero({-300, -100});
             ASSERT_LT(arena.timeUntilShown(kind.during), HUGE_VAL);
@@ -116,8 +120,9 @@ TEST(EveryEnemy, IsRolledThrough) {
         ASSERT_TRUE(hero.activeSkill("roll"));
         const auto hasPassed = [&] {
             // A hopper must not be up in the air when the hero comes by.
-            if (auto* hopper = dynamic_cast<HoppingEnemy*>(arena.enemy.get()); hopper && hopper->hp > 0)
-                hopper->setPosition({hopper->initX, hopper->initY});
+            Enemy* enemy = arena.enemy.get();
+            if ((dynamic_cast<HoppingEnemy*>(enemy) || dynamic_cast<BossFrog*>(enemy)) && enemy->hp > 0)
+                enemy->setPosition(arena.home);
             return !arena.enemy || hero.x > arena.enemy->x;
         };
         ASSERT_TRUE(arena.runUntil(hasPassed, 6s));

@@ -5,8 +5,6 @@
 namespace kipzo {
 namespace {
 
-constexpr double slack = 70;
-
 void holdMovingHero(EnemyArena& arena, Vec2 offset, float vx) {
     arena.holdHero(offset);
     arena.player().setDisableControl(true);

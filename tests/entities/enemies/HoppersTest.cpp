@@ -5,8 +5,6 @@
 namespace kipzo {
 namespace {
 
-constexpr double slack = 70;
-
 void awaitTakeOff(EnemyArena& arena) {
     arena.timeUntil([&] { return arena.enemy->vy > 0; });
     arena.timeUntil([&] { return arena.enemy->vy < 0; });

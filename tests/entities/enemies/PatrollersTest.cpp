@@ -9,10 +9,6 @@
 namespace kipzo {
 namespace {
 
-/// Each step of a sequence may take a frame longer, and a stomp runs on for three.
-constexpr double slack = 90;
-constexpr Vec2 farAway{-1200, -100};
-
 TEST(Enemy, DropsByTheRoll) {
     using enum Enemy::Drop;
     for (const auto& [roll, drop] : {std::pair{0, BigStar},
@@ -43,22 +39,6 @@ TEST(Enemy, AKillIsReportedRewardedAndUsuallyLeavesADrop) {
         drops += arena.all<BasicItem>().size();
     }
     EXPECT_GT(drops, 0u);
-}
-
-TEST(Enemy, ASlamCountsTowardsTheAchievementOfItsKindAlone) {
-    constexpr std::pair<std::string_view, Achievement> kinds[] = {{"snail", Achievement::SNAILS_FEAR},
-                                                                  {"wisp", Achievement::GHOST_BUSTER},
-                                                                  {"boar", Achievement::MEAT_EATER},
-                                                                  {"hedgehog", Achievement::SPIKY_FEARER}};
-    for (const auto& [prefab, own] : kinds) {
-        EnemyArena arena(prefab);
-        arena.slam();
-        auto& counts = arena.game.userData.getData().achievementInfos;
-        for (const auto& [other, achievement] : kinds)
-            EXPECT_EQ(counts[AchievementComponent::serviceIdentifier(achievement)],
-                      achievement == own ? 1 : 0)
-                << prefab << " as " << other;
-    }
 }
 
 TEST(Patroller, WalksItsTwiceScaledBeatAndRestsAtEachEnd) {
@@ -289,7 +269,7 @@ TEST(Armadillo, RollsGetsDizzySinksAndLiesInWaitAgain) {
     EXPECT_NEAR(arena.timeUntil([&] { return !arena.enemy->isBodyActive(); }), 3200, slack);
     arena.timeUntil([&] { return !arena.enemy->isVisible; });
     EXPECT_NEAR(arena.timeUntilShown("onRespawn"), 10000, slack);
-    EXPECT_EQ(arena.enemy->position(), (Vec2{arena.enemy->initX, arena.enemy->initY}));
+    EXPECT_EQ(arena.enemy->position(), arena.home);
 }
 
 TEST(Armadillo, SlammedInItsRollItFallsSilentAndStaysDeadUntilItsTime) {

@@ -9,8 +9,6 @@ namespace {
 using testing::DoubleNear;
 using testing::ElementsAre;
 
-constexpr double slack = 70;
-
 EnemyShot& nextShot(EnemyArena& arena) {
     arena.timeUntil([&] { return !arena.all<EnemyShot>().empty(); });
     return *arena.all<EnemyShot>().at(0);

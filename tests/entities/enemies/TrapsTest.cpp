@@ -5,8 +5,6 @@
 namespace kipzo {
 namespace {
 
-constexpr double slack = 70;
-
 TEST(Trap, WarnsANearHeroAndSpringsAtOneInLine) {
     EnemyArena arena("urchin");
     for (const auto& [distance, state] : {std::pair{551.f, "normal"},
@@ -44,7 +42,7 @@ TEST(Urchin, ALeapThatMissesCarriesItOutOfTheLevelForGood) {
 TEST(Urchin, ComesBackAfterMeetingTheHero) {
     EnemyArena arena("urchin");
     arena.stomp();
-    arena.holdHero({-1200, -100});
+    arena.holdHero(farAway);
     EXPECT_NEAR(arena.timeUntil([&] { return !arena.enemy->isDisabled; }), 250 + 5000 + 500, slack);
     EXPECT_EQ(arena.enemy->alpha, 1);
 }

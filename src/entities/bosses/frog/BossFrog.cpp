@@ -94,8 +94,7 @@ Task BossFrog::attack(float dx) {
 
 Task BossFrog::hop(std::optional<float> chaseDx) {
     co_await wait(chaseDx ? 250ms : 500ms);
-    const float strayed = x - initX;
-    if (std::abs(strayed) >= moveRange && strayed * vx > 0)
+    if (isPastEnd(moveRange))
         head(std::copysign(vxNormal, -vx));
     else if (chaseDx)
         head(*chaseDx < 0 ? -vxAction : vxAction);

@@ -6,7 +6,8 @@ namespace kipzo {
 
 /// A frog that hops about its home, and chases or shoots at a hero above it. The first time the hero comes
 /// near, the level stands still to show it off. Its death reveals the level's first quest item. No level file
-/// names it; make one with `map.spawn<BossFrog>(node)`.
+/// names it; make one with `map.spawn<BossFrog>(node)`, where the frog arena's atlas is loaded for its
+/// bubbles.
 class BossFrog : public Enemy {
 public:
     BossFrog(LevelMap& levelMap, const LevelNode& node);

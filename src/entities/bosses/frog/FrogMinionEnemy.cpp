@@ -52,11 +52,6 @@ void FrogMinionEnemy::collisionWithPlatform() {
     GroundEnemy::collisionWithPlatform();
 }
 
-void FrogMinionEnemy::collisionWithWall() {
-    vx = -vx;
-    xScale = -xScale;
-}
-
 Task FrogMinionEnemy::vanish() {
     showState("onDeath", true);
     playDeathSound();

@@ -20,7 +20,7 @@ public:
 
     void update(float dt, Millis time) override;
     void collisionWithPlatform() override;
-    void collisionWithWall() override;
+    void collisionWithWall() override { turnAbout(); }
 
 private:
     void die(Ending) override { vanish(); }
