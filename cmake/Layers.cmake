@@ -1,3 +1,18 @@
+# Most of a small file's compile time goes on the same headers and templates as its neighbours', so a folder
+# compiled as one unit builds several times faster. Names in unnamed namespaces must differ within a folder.
+option(KIPZO_BUILD_BY_FOLDER "Compile each folder of a library as one unit" OFF)
+
+function(kipzo_build_by_folder target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # g++ takes an included source for a header, in which such unnamed types would be a mistake.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    foreach(source ${ARGN})
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(GET folder FILENAME group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()
+
 # kipzo_library(NAME [PUBLIC libraries...] [PRIVATE libraries...])
 #
 # Makes the library kipzo_NAME of every source in the folder NAME. Its headers are included as
@@ -9,6 +24,9 @@ function(kipzo_library name)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(kipzo_${name} STATIC ${sources})
     set_target_properties(kipzo_${name} PROPERTIES LINKER_LANGUAGE CXX)
+    if(KIPZO_BUILD_BY_FOLDER)
+        kipzo_build_by_folder(kipzo_${name} ${sources})
+    endif()
 
     set(includes ${CMAKE_BINARY_DIR}/include/${name})
     file(MAKE_DIRECTORY ${includes})

@@ -13,8 +13,8 @@ if [ "${2:-}" != --inside ]; then
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
     # Leaks inside the system's graphics and sound libraries are not ours to mend.
-    export XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none
-    unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+    export XDG_DATA_HOME=$scratch ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none
+    unset XDG_RUNTIME_DIR DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
     complaint=$(timeout 60 "$game" 2>&1) && fail "it ran without a display"
     [[ $complaint == "Kipzo: There is no display"* ]] || fail "without a display it said: $complaint"
@@ -23,7 +23,7 @@ if [ "${2:-}" != --inside ]; then
     complaint=$(timeout 60 "$scratch/kipzo" 2>&1) && fail "it ran without resources"
     [[ $complaint == "Kipzo: There are no resources"* ]] || fail "without resources it said: $complaint"
 
-    xvfb-run --auto-servernum --server-args='-screen 0 1136x640x24' "$0" "$game" --inside
+    xvfb-run --auto-servernum --server-args='-screen 0 1136x640x24 -noreset' "$0" "$game" --inside
     exit
 fi
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float scrollScale = 1.2f;
 /// Less the enlargement of the default skeleton scale, with which the hero would stand in the labels.
-constexpr float heroScale = 0.4f * scrollScale * 0.7f;
+constexpr float scrollHeroScale = 0.4f * scrollScale * 0.7f;
 constexpr Color faintBackdrop{0, 0, 0, 0.1f};
 constexpr Vec2 labelOffset{4, -60};
 constexpr std::size_t longestFullSizeName = 8;
@@ -41,7 +41,7 @@ PopupWorldPreview::PopupWorldPreview(Game& game, const MapRecord& map)
     placeRollers(closedOffset_);
 
     SpineObject& hero = gui_.insert(newSkeleton(game, "kipzo_pinwheel_spine", SkeletonScale::Default));
-    hero.setScale(heroScale);
+    hero.setScale(scrollHeroScale);
     hero.setPosition(gui_.point(fmt::format("{}{}_icon", map.name, map.index - 1)));
     faceTowards(hero, pathDots_.front()->position());
     hero.play();

@@ -15,7 +15,7 @@ constexpr Card ratingCard{.atlas = "popupQuitTexture",
                           .loopDelay = 1500ms,
                           .buttonDelay = 500ms};
 
-constexpr Millis popTime = 400ms;
+constexpr Millis answerPopTime = 400ms;
 constexpr float spreadWithoutNo = 50;
 
 } // namespace
@@ -45,10 +45,10 @@ Task RateReminderPopup::showButtons() {
         btnYes_.x -= spreadWithoutNo;
         btnLater_.x += spreadWithoutNo;
     }
-    co_await popIn(btnYes_, popTime);
-    co_await popIn(btnLater_, popTime);
+    co_await popIn(btnYes_, answerPopTime);
+    co_await popIn(btnLater_, answerPopTime);
     if (offersNo)
-        co_await popIn(btnNo_, popTime);
+        co_await popIn(btnNo_, answerPopTime);
 
     offerChoice(btnYes_, "u11", [this] {
         answer("Click Yes", [this] {

@@ -20,7 +20,7 @@ constexpr float labelScale = 0.7f;
 constexpr Millis takeOffTime = 1000ms;
 constexpr Millis landingTime = 750ms;
 constexpr Millis dotInterval = 200ms;
-constexpr Millis popTime = 400ms;
+constexpr Millis dotPopTime = 400ms;
 constexpr Millis springStep = 300ms;
 constexpr Millis glowStep = 500ms;
 
@@ -192,12 +192,12 @@ Task WorldPreview::reveal() {
         co_await wait(dotInterval);
         item->isVisible = true;
         game_.sounds.playSound("u37");
-        lastPop = game_.toolkit.effect.zoomInAppear(*item, popTime);
+        lastPop = game_.toolkit.effect.zoomInAppear(*item, dotPopTime);
     }
     co_await lastPop;
 
     label->alpha = 1;
-    game_.toolkit.effect.zoomInAppear(*label, popTime);
+    game_.toolkit.effect.zoomInAppear(*label, dotPopTime);
     game_.sounds.playSound("u37");
     const Task walk = walkAlong(*anim, path, 350ms);
     co_await walk;

@@ -47,14 +47,14 @@ public:
         if (!isStopping())
             return postLimit;
         const Millis now = std::chrono::steady_clock::now().time_since_epoch();
-        end_ = end_.value_or(now + lastChance_);
-        return *end_ - now;
+        end_ = std::min(end_, now + lastChance_);
+        return end_ - now;
     }
 
 private:
     std::stop_token stop_;
     Millis lastChance_;
-    std::optional<Millis> end_;
+    Millis end_ = Millis::max();
 };
 
 void send(CURLM* transfers, const std::string& url, const std::string& form, Patience& patience) {

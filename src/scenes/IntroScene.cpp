@@ -8,7 +8,7 @@ namespace kipzo {
 namespace {
 
 constexpr float imageScale = 1 / 0.58f;
-constexpr std::string_view analyticsCategory = "Skip intro";
+constexpr std::string_view introCategory = "Skip intro";
 
 struct Cue {
     int part;
@@ -66,7 +66,7 @@ Task IntroScene::tell() {
             game_.sounds.fadeOutBackgroudMusic(*part.closingFade, true);
         co_await fadeOutFilm();
     }
-    game_.progress.analytics.sendEvent(analyticsCategory, "Completed intro");
+    game_.progress.analytics.sendEvent(introCategory, "Completed intro");
     engine().scenes.gotoScene(sceneName::mainMenu);
 }
 
@@ -87,7 +87,7 @@ void IntroScene::onCue(int value) {
 }
 
 void IntroScene::onSkip() {
-    game_.progress.analytics.sendEvent(analyticsCategory, fmt::format("intro {}", part_),
+    game_.progress.analytics.sendEvent(introCategory, fmt::format("intro {}", part_),
                                        fmt::format("index {}", introIndex_));
 }
 

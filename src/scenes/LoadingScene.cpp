@@ -11,7 +11,7 @@ namespace kipzo {
 
 namespace {
 
-constexpr std::string_view atlas = "loadingTexture";
+constexpr std::string_view logoAtlas = "loadingTexture";
 
 /// How long an advert has to arrive, counted from the start of the preload.
 constexpr Millis advertWait = 5000ms;
@@ -21,7 +21,7 @@ constexpr Millis advertWait = 5000ms;
 LoadingScene::LoadingScene(Game& game) : Scene(game.engine), game_(game) {}
 
 void LoadingScene::create() {
-    game_.textures.loadAtlas(atlas);
+    game_.textures.loadAtlas(logoAtlas);
     logo_ = insert(game_.effects.spines.createSpineObject("logo_tolvane_spine", 5.f / 3, true));
     logo_->setScale(0.6f);
     logo_->setPosition(game_.screen.center() - Vec2{0, 50});
@@ -40,7 +40,7 @@ void LoadingScene::didShow() {
 }
 
 void LoadingScene::didHide() {
-    game_.textures.unloadAtlas(atlas);
+    game_.textures.unloadAtlas(logoAtlas);
 }
 
 void LoadingScene::gotoMain() {

@@ -7,17 +7,17 @@ namespace kipzo {
 
 namespace {
 
-constexpr std::string_view analyticsCategory = "Outro Scene";
+constexpr std::string_view outroCategory = "Outro Scene";
 
-constexpr std::pair<int, std::string_view> cues[] = {{2, "i15"}, {3, "i16"}, {4, "i17"},
-                                                     {5, "i18"}, {6, "i19"}, {7, "i20"}};
+constexpr std::pair<int, std::string_view> outroCues[] = {{2, "i15"}, {3, "i16"}, {4, "i17"},
+                                                          {5, "i18"}, {6, "i19"}, {7, "i20"}};
 
 } // namespace
 
 OutroScene::OutroScene(Game& game) : StoryScene(game, {"outroTexture0"}, Hint::Steady) {}
 
 void OutroScene::didShow() {
-    game_.progress.analytics.sendEvent(analyticsCategory, "Enter Outro");
+    game_.progress.analytics.sendEvent(outroCategory, "Enter Outro");
     showFilm({"outro_spine", "outro_enterframe", 5.f / 3, 0.7f, 0.8f});
     story_ = tell();
 }
@@ -36,7 +36,7 @@ Task OutroScene::tell() {
 }
 
 void OutroScene::onCue(int value) {
-    for (const auto& [cue, effect] : cues)
+    for (const auto& [cue, effect] : outroCues)
         if (cue == value)
             game_.sounds.playSound(effect);
 }
@@ -50,7 +50,7 @@ void OutroScene::afterSkip() {
 }
 
 void OutroScene::leave(std::string_view how) {
-    game_.progress.analytics.sendEvent(analyticsCategory, how);
+    game_.progress.analytics.sendEvent(outroCategory, how);
     engine().scenes.gotoScene(sceneName::ending);
 }
 

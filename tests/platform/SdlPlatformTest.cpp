@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlPlatform.hpp"
 #include "platform/headless/Simulation.hpp"
+#include "platform/sdl/Sdl.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -109,6 +110,15 @@ TEST_F(RealPlatform, TextAtEverySizeOfADraggedWindowDoesNotUseUpTheOpenFiles) {
             engine.graphics.renderText("a", {.size = 20 + 0.25f * static_cast<float>(step)}, 0);
     });
     setrlimit(RLIMIT_NOFILE, &usual);
+}
+
+TEST_F(RealPlatform, AnEffectReachesTheMixerAsItWasRecorded) {
+    const std::string file = "sfx/u10.ogg";
+    const sdl::Handle<Mix_Chunk, Mix_FreeChunk> recorded(
+        Mix_LoadWAV(engine.files.fullPath(file, Directory::Resource).c_str()));
+    const Mix_Chunk* played = Mix_GetChunk(engine.audio.play(engine.audio.loadSound(file)).value() - 1);
+    EXPECT_TRUE(std::equal(played->abuf, played->abuf + played->alen, recorded->abuf,
+                           recorded->abuf + recorded->alen));
 }
 
 TEST_F(RealPlatform, AStoppedStreamGoesOnFromItsPlaceUntilItIsRewoundAndHasItsChannelsVolume) {

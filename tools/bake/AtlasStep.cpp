@@ -10,7 +10,7 @@ namespace kipzo::bake {
 
 namespace {
 
-constexpr std::string_view version = "atlas 1";
+constexpr std::string_view atlasVersion = "atlas 1";
 constexpr int largestSide = 2048;
 /// Around every frame, filled with its extruded edge.
 constexpr int padding = 1;
@@ -171,7 +171,7 @@ const Picture* firstPicture(const Json& entry, const Frames& frames) {
 void bakeAtlases(Bakery& bakery, const Art& art) {
     std::vector<Job> jobs;
     for (const auto& [atlas, frames] : framesByAtlas(bakery, art)) {
-        std::string inputs = fmt::format("{} {}", version, atlas);
+        std::string inputs = fmt::format("{} {}", atlasVersion, atlas);
         for (const auto& [name, picture] : frames)
             inputs += picture->file.string();
         jobs.push_back(

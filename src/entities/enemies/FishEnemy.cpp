@@ -7,7 +7,7 @@ namespace kipzo {
 
 namespace {
 
-constexpr float moveRange = 200 * mapScale;
+constexpr float swimRange = 200 * mapScale;
 constexpr float vxMax = 250 * mapScale;
 
 } // namespace
@@ -33,7 +33,7 @@ void FishEnemy::update(float dt, Millis) {
 
 void FishEnemy::swim(float dt) {
     x += vx * dt;
-    if (isPastEnd(moveRange))
+    if (isPastEnd(swimRange))
         turnAbout();
 }
 

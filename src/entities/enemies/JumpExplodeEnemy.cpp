@@ -7,7 +7,7 @@ namespace kipzo {
 
 namespace {
 
-constexpr float blastRadius = 128;
+constexpr float explosionRadius = 128;
 
 } // namespace
 
@@ -27,7 +27,7 @@ Task JumpExplodeEnemy::onDeath(DeathOptions) {
 
     needRemove = true;
     dropItem();
-    parent()->add<BombExplosion>(map, position(), blastRadius);
+    parent()->add<BombExplosion>(map, position(), explosionRadius);
     game.effects.particles.createEffect(EffectKind::PUMPKIN_EXPLODE_NAME, position());
 }
 

@@ -4,12 +4,12 @@ namespace kipzo {
 
 namespace {
 
-constexpr float speed = 800 * mapScale;
+constexpr float swordSpeed = 800 * mapScale;
 constexpr float steepestAngle = 55;
 
 Vec2 launchVelocity(Vec2 aim, float xScale) {
     const float angle = aim.x == 0 ? steepestAngle : toDegrees(std::atan(std::abs(aim.y / aim.x)));
-    const Vec2 size = velocityAt(std::min(angle, steepestAngle), speed);
+    const Vec2 size = velocityAt(std::min(angle, steepestAngle), swordSpeed);
     return {xScale > 0 ? size.x : -size.x, aim.y > 0 ? size.y : -size.y};
 }
 

@@ -8,7 +8,7 @@ namespace kipzo {
 
 namespace {
 
-constexpr float attackRange = 500 * mapScale;
+constexpr float throwRange = 500 * mapScale;
 /// How far above it the hero must be.
 constexpr float attackHeight = 75 * mapScale;
 /// From its middle to its hand, before its scales.
@@ -25,7 +25,7 @@ SkeletonEnemy::SkeletonEnemy(LevelMap& levelMap, const LevelNode& node) : Horizo
 }
 
 void SkeletonEnemy::update(float dt, Millis time) {
-    if (isPatrolling() && !didAttack_ && isHeroWithin(attackRange) && toHero()->y < -attackHeight)
+    if (isPatrolling() && !didAttack_ && isHeroWithin(throwRange) && toHero()->y < -attackHeight)
         timer = attack(*toHero());
     else
         HorizontalEnemy::update(dt, time);

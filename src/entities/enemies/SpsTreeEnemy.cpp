@@ -7,7 +7,7 @@ namespace kipzo {
 
 namespace {
 
-constexpr float detectRange = 500 * mapScale;
+constexpr float firingRange = 500 * mapScale;
 constexpr float lowestElevation = 30;
 constexpr float fanAngles[] = {60, 72, 84, 96, 108, 120};
 
@@ -18,7 +18,7 @@ void SpsTreeEnemy::update(float, Millis) {
     if (isDisabled || timer.isRunning() || !offset)
         return;
     const float elevation = toDegrees(std::atan2(-offset->y, std::abs(offset->x)));
-    if (offset->length() < detectRange && elevation > lowestElevation)
+    if (offset->length() < firingRange && elevation > lowestElevation)
         timer = attack();
 }
 

@@ -8,7 +8,14 @@ namespace kipzo {
 
 struct SdlAudio::Effect : Sound {
     using Sound::Sound;
-    sdl::Handle<Mix_Chunk, Mix_FreeChunk> chunk;
+    /// Effects are mono. The mixer would keep each sample twice, for two speakers.
+    std::vector<Sint16> samples;
+};
+
+/// An effect in the mixer's own format, for as long as a channel plays it.
+struct SdlAudio::Voice {
+    std::vector<std::array<Sint16, 2>> frames;
+    Mix_Chunk chunk{};
 };
 
 struct SdlAudio::Stream : Sound {
@@ -21,7 +28,7 @@ struct SdlAudio::Stream : Sound {
     double seconds = 0;
 };
 
-SdlAudio::SdlAudio(const Files& files) : files_(files) {
+SdlAudio::SdlAudio(const Files& files) : files_(files), voices_(Audio::channelCount) {
     isOpen_ = subsystem_.isUp() && Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
     if (isOpen_)
         Mix_AllocateChannels(Audio::channelCount);
@@ -37,8 +44,11 @@ SoundPtr SdlAudio::loadSound(const std::string& file) {
     if (!files_.exists(file))
         return nullptr;
     const auto effect = std::make_shared<Effect>(file);
-    if (isOpen_)
-        effect->chunk.reset(Mix_LoadWAV(files_.fullPath(file, Directory::Resource).c_str()));
+    const sdl::Handle<Mix_Chunk, Mix_FreeChunk> stereo(
+        isOpen_ ? Mix_LoadWAV(files_.fullPath(file, Directory::Resource).c_str()) : nullptr);
+    effect->samples.resize(stereo ? stereo->alen / (2 * sizeof(Sint16)) : 0);
+    for (std::size_t i = 0; i < effect->samples.size(); ++i)
+        effect->samples[i] = reinterpret_cast<const Sint16*>(stereo->abuf)[2 * i];
     return effect;
 }
 
@@ -55,7 +65,15 @@ void SdlAudio::play(int channel, const SoundPtr& sound, bool isLooping) {
         return;
     const int loops = isLooping ? -1 : 0;
     if (const auto* effect = dynamic_cast<const Effect*>(sound.get())) {
-        Mix_PlayChannel(channel - 1, effect->chunk.get(), loops);
+        Mix_HaltChannel(channel - 1);
+        Voice& voice = voices_[channel - 1];
+        voice.frames.clear();
+        for (const Sint16 sample : effect->samples)
+            voice.frames.push_back({sample, sample});
+        voice.chunk = {.abuf = reinterpret_cast<Uint8*>(voice.frames.data()),
+                       .alen = static_cast<Uint32>(voice.frames.size() * sizeof voice.frames[0]),
+                       .volume = MIX_MAX_VOLUME};
+        Mix_PlayChannel(channel - 1, &voice.chunk, loops);
         return;
     }
     stop(streamChannel_);

@@ -25,10 +25,12 @@ public:
 private:
     struct Effect;
     struct Stream;
+    struct Voice;
 
     const Files& files_;
     sdl::Subsystem subsystem_{SDL_INIT_AUDIO};
     bool isOpen_ = false;
+    std::vector<Voice> voices_;
     std::shared_ptr<Stream> stream_;
     /// The mixer has one stream, outside its channels; this is the channel that it stands for.
     int streamChannel_ = 0;

@@ -9,6 +9,10 @@
 #include <deque>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace kipzo {
 
 namespace {
@@ -21,9 +25,15 @@ bool isRunningOnAndroid() {
     return std::string_view(SDL_GetPlatform()) == "Android";
 }
 
+sdl::Subsystem startVideo() {
+    // Without this folder there can be no Wayland, whose library would complain of that on stderr.
+    if (std::string_view(SDL_GetPlatform()) == "Linux" && !SDL_getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM", SDL_HINT_DEFAULT);
+    return sdl::Subsystem(SDL_INIT_VIDEO);
+}
+
 /// Left to itself, SDL falls back on drivers that show nothing, and the game would run unseen.
-bool hasDisplay() {
-    const sdl::Subsystem video(SDL_INIT_VIDEO);
+bool hasDisplay(const sdl::Subsystem& video) {
     if (!video.isUp())
         return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -164,10 +174,16 @@ struct SdlPlatform::Parts {
 };
 
 SdlPlatform::SdlPlatform(const char* title, Size windowSize) {
+#ifdef __GLIBC__
+    // By default the allocator learns to keep blocks as large as a decoded atlas, long after their upload.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     auto folders = findFolders(title);
-    if (!hasDisplay())
+    // Held until the window holds it: an X server may reset when its last client leaves, and refuse the next.
+    const sdl::Subsystem video = startVideo();
+    if (!hasDisplay(video))
         throw Error("There is no display to open a window on");
     parts_ = std::make_unique<Parts>(std::move(folders), title, windowSize);
 }
@@ -234,7 +250,7 @@ void SdlPlatform::setSuspended(Engine& engine, bool isSuspended) {
 
 void SdlPlatform::reportFatalError(const char* title, const char* message) {
     fmt::print(stderr, "{}: {}\n", title, message);
-    if (hasDisplay())
+    if (const sdl::Subsystem video = startVideo(); hasDisplay(video))
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message, nullptr);
 }
 

@@ -7,8 +7,8 @@ namespace kipzo {
 
 namespace {
 
-constexpr float maxSpeed = 5;
-constexpr float restingSpeed = 0.01f;
+constexpr float maxFlingSpeed = 5;
+constexpr float flingEndSpeed = 0.01f;
 constexpr Color red{1, 0, 0, 1};
 
 } // namespace
@@ -28,7 +28,7 @@ void MovementTracker::autoScroll() {
     slowing_.disconnect();
     slowing_ = everyFrame([this](const FrameEvent&) {
         vx *= friction;
-        if (std::abs(vx) >= restingSpeed)
+        if (std::abs(vx) >= flingEndSpeed)
             return;
         vx = 0;
         slowing_.disconnect();
@@ -75,7 +75,7 @@ void MovementTracker::release(const TouchEvent& event) {
 
 void MovementTracker::trackVelocity(const FrameEvent& frame) {
     if (const auto velocity = meter_.sample(frame.time, tracker_.position())) {
-        vx = std::clamp(velocity->x, -maxSpeed, maxSpeed);
+        vx = std::clamp(velocity->x, -maxFlingSpeed, maxFlingSpeed);
         vy = velocity->y;
     }
 }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Millis window = 2s;
 constexpr Color yellow{1, 1, 0, 1};
-constexpr Color red{1, 0, 0, 1};
+constexpr Color warningRed{1, 0, 0, 1};
 
 int rateOf(Millis frame) {
     // The hair keeps a frame of exactly 1/60 s from counting as 59.
@@ -31,7 +31,7 @@ PerformanceOutput& PerformanceOutput::of(Toolkit& toolkit) {
 PerformanceOutput::PerformanceOutput(Toolkit& toolkit)
     : Group(toolkit.engine),
       memory(add<Text>("0/10", TextStyle{.size = 30 * toolkit.device.deviceScale, .color = yellow})),
-      framerate(add<Text>("0", TextStyle{.size = 40 * toolkit.device.deviceScale, .color = red})),
+      framerate(add<Text>("0", TextStyle{.size = 40 * toolkit.device.deviceScale, .color = warningRed})),
       checkedTime_(engine().now()) {
     auto& background = add<Rectangle>(Size{400, 100}, Color::fromBytes(50, 50, 50));
     background.setScale(toolkit.device.deviceScale);

@@ -14,7 +14,7 @@ constexpr int landingElement = 1;
 constexpr int twoMinionsHp = 3;
 constexpr int quickShotsHp = 2;
 constexpr float bubbleHeight = -400 * mapScale;
-constexpr Vec2 mouth{180, 130};
+constexpr Vec2 giantMouth{180, 130};
 constexpr Vec2 dustOffset = Vec2{20, 140} * mapScale;
 constexpr float jumpBackCurve = 0.0025f;
 
@@ -100,7 +100,7 @@ Task GiantFrogBoss::spit() {
     showState("fireBubble", true);
     co_await wait(500ms);
     playSound("b15");
-    map.spawn<BossFrogFire>(position() + Vec2{mouth.x * xScale, mouth.y * yScale},
+    map.spawn<BossFrogFire>(position() + Vec2{giantMouth.x * xScale, giantMouth.y * yScale},
                             toHero().value_or(Vec2{-1, 0}));
 }
 

@@ -4,20 +4,20 @@ namespace kipzo {
 
 namespace {
 
-constexpr Size column{30, 350};
+constexpr Size tailSize{30, 350};
 
 } // namespace
 
 TailColumn::TailColumn(LevelMap& levelMap, float spot) : Entity(levelMap, EntityKind::EnemyFire) {
-    setPosition({spot, column.height / 2});
+    setPosition({spot, tailSize.height / 2});
     dam = 40;
-    addBody({.elements = {BodyElement::box(Rect::around({}, column))}});
+    addBody({.elements = {BodyElement::box(Rect::around({}, tailSize))}});
     thrust();
 }
 
 Task TailColumn::thrust() {
-    co_await transitionTo({.y = -column.height / 2, .time = 200ms});
-    co_await transitionTo({.y = column.height / 2, .time = 750ms, .delay = 550ms});
+    co_await transitionTo({.y = -tailSize.height / 2, .time = 200ms});
+    co_await transitionTo({.y = tailSize.height / 2, .time = 750ms, .delay = 550ms});
     needRemove = true;
 }
 

@@ -6,7 +6,7 @@ namespace kipzo {
 
 namespace {
 
-constexpr Size column{80, 350};
+constexpr Size waterSize{80, 350};
 constexpr float whirlTop = -335;
 constexpr Millis riseTime = 1500ms;
 
@@ -14,9 +14,9 @@ constexpr Millis riseTime = 1500ms;
 
 WaterColumn::WaterColumn(LevelMap& levelMap, float spot, std::string indexName)
     : Entity(levelMap, EntityKind::EnemyFire) {
-    setPosition({spot, -column.height / 2});
+    setPosition({spot, -waterSize.height / 2});
     dam = 30;
-    addBody({.elements = {BodyElement::box(Rect::around({}, column))}}).setActive(false);
+    addBody({.elements = {BodyElement::box(Rect::around({}, waterSize))}}).setActive(false);
     rise(std::move(indexName));
 }
 
