@@ -38,11 +38,31 @@ public:
         return map()->require<T>(name);
     }
 
+    /// Everything of that class that is in the level now.
+    template <class T>
+    std::vector<T*> all() const {
+        std::vector<T*> found;
+        for (const Ref<Entity>& entity : map()->entities())
+            if (T* match = dynamic_cast<T*>(entity.get()))
+                found.push_back(match);
+        return found;
+    }
+
+    /// The milliseconds until the condition holds; infinite if it has not within half a minute.
+    double timeUntil(const std::function<bool()>& condition) {
+        const Millis start = engine.now();
+        return runUntil(condition, 30s) ? (engine.now() - start).count() : HUGE_VAL;
+    }
+
     int health() const { return hud().currentLife(); }
     bool heard(std::string_view sound) const { return std::ranges::count(sounds, sound) > 0; }
 
     /// Lets the hero fall from that point, with the camera on it.
     void dropHero(Vec2 place);
+
+protected:
+    /// Stops after the start-up, for a fixture that enters one of the game's own levels.
+    explicit TestLevel(const Options& options) : Playtest(options) { passStartUp(); }
 };
 
 } // namespace kipzo

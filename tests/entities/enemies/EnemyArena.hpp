@@ -83,11 +83,6 @@ public:
     }
 
     bool shows(std::string_view stateName) const { return enemy->currentStateName() == stateName; }
-    /// The milliseconds until the condition holds; infinite if it has not within half a minute.
-    double timeUntil(const std::function<bool()>& condition) {
-        const Millis start = engine.now();
-        return runUntil(condition, 30s) ? (engine.now() - start).count() : HUGE_VAL;
-    }
     double timeUntilShown(std::string_view stateName) {
         return timeUntil([&] { return shows(stateName); });
     }
@@ -105,16 +100,6 @@ public:
 
     int kills() const {
         return static_cast<int>(std::ranges::count(analytics, "Enemy Die", &AnalyticsEvent::category));
-    }
-
-    /// Everything of that class that is in the level now.
-    template <class T>
-    std::vector<T*> all() const {
-        std::vector<T*> found;
-        for (const Ref<Entity>& entity : map()->entities())
-            if (T* match = dynamic_cast<T*>(entity.get()))
-                found.push_back(match);
-        return found;
     }
 };
 

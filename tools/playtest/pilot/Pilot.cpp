@@ -115,8 +115,9 @@ void Pilot::steer(LevelMap& map, Player& hero) {
 }
 
 void Pilot::think(LevelMap& map, const Flyer& flyer, bool isTakingOff) {
-    World whole = lookout_.survey(map);
-    foreseeFight(whole, map, lookout_);
+    if (isFight(map))
+        return fight(map, flyer, isTakingOff);
+    const World whole = lookout_.survey(map);
     if (!chart_)
         chart_.emplace(whole, canGlide());
     if (isTakingOff || distances_.size() != chart_->spots().size())
@@ -137,10 +138,24 @@ void Pilot::think(LevelMap& map, const Flyer& flyer, bool isTakingOff) {
         choice_ = planner.improve(choice_);
 }
 
+void Pilot::fight(LevelMap& map, const Flyer& flyer, bool isTakingOff) {
+    World world = lookout_.survey(map);
+    foreseeFight(world, map, lookout_);
+    const std::optional<Goal> former = std::exchange(goal_, fightGoalOf(map, lookout_));
+    const FightPlanner planner{world, *goal_, flyer};
+    const float expected = choice_.cost;
+    if (isTakingOff || expected == unreachable || !former || former->entity != goal_->entity) {
+        choice_ = planner.improve({});
+        return;
+    }
+    choice_.cost = planner.costOf(choice_.plan);
+    if (choice_.cost > expected + 0.3f)
+        choice_ = planner.improve(choice_);
+}
+
 void Pilot::chooseGoal(LevelMap& map, const World& world, Vec2 position) {
     const Millis now = playtest_.engine.now();
     auto ranks = goalsOf(map, lookout_);
-    std::ranges::move(fightGoalsOf(map, lookout_), std::back_inserter(ranks));
     if (nextHint_ < hints_.size())
         ranks.insert(ranks.begin(), {hints_[nextHint_]});
     const auto here = chart_->spotUnder(position);

@@ -26,6 +26,7 @@ private:
     void noteHero(Player* hero);
     void steer(LevelMap& map, Player& hero);
     void think(LevelMap& map, const pilot::Flyer& flyer, bool isTakingOff);
+    void fight(LevelMap& map, const pilot::Flyer& flyer, bool isTakingOff);
     void chooseGoal(LevelMap& map, const pilot::World& world, Vec2 position);
     pilot::Flyer flyerOf(const Player& hero) const;
     float caution() const;

@@ -62,6 +62,9 @@ bool isHarmful(const Entity& entity) {
 } // namespace
 
 Rect Mover::boxIn(float seconds) const {
+    seconds += lead;
+    if (path)
+        return box.moved(path(seconds));
     if (turnRate != 0)
         return box.moved(turned(arm, turnRate * seconds) - arm);
     const float fallTime = std::min(seconds, 1.f);

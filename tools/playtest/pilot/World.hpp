@@ -17,6 +17,10 @@ struct Mover {
     /// Of one that circles: where it is, seen from its centre, and radians a second.
     Vec2 arm;
     float turnRate = 0;
+    /// Of one whose ways are known: its offset after so many seconds, in place of every guess.
+    std::function<Vec2(float)> path;
+    /// For a look further ahead: the seconds that have passed already.
+    float lead = 0;
 
     Rect boxIn(float seconds) const;
 };

@@ -57,7 +57,7 @@ Task GiantFrogBoss::wake() {
 
 Task GiantFrogBoss::cycle() {
     for (;;) {
-        co_await sendWave();
+        co_await spawnFrog();
         co_await jumpDown();
         co_await roll();
         co_await lieOpen();
@@ -65,11 +65,11 @@ Task GiantFrogBoss::cycle() {
     }
 }
 
-Task GiantFrogBoss::sendWave() {
+Task GiantFrogBoss::spawnFrog() {
     const bool hasBeenHit = hp < fullHp;
     playSound("b21");
     showState("spawnMinion", hasBeenHit);
-    Task shots = hasBeenHit ? fireBubbles() : Task{};
+    Task shots = hasBeenHit ? startFireBubble() : Task{};
 
     const std::size_t numFrog = hp <= twoMinionsHp ? 2 : 1;
     for (std::size_t slot = 0; slot < numFrog; ++slot) {
@@ -88,7 +88,7 @@ void GiantFrogBoss::checkAliveMinions() {
         waveEnded_.emit();
 }
 
-Task GiantFrogBoss::fireBubbles() {
+Task GiantFrogBoss::startFireBubble() {
     co_await wait(4500ms);
     for (;;) {
         spit();
@@ -199,7 +199,8 @@ void GiantFrogBoss::followParabola(float dt) {
         return metPlatform_.emit();
     const float chord = std::lerp(takeOff_.y, initY, (x - takeOff_.x) / (initX - takeOff_.x));
     const float nextY = chord + jumpBackCurve * (x - takeOff_.x) * (x - initX);
-    vy = (nextY - y) / dt;
+    // Only its sign counts, for the landing.
+    vy = nextY - y;
     y = nextY;
     x += vx * dt;
 }

@@ -30,8 +30,8 @@ public:
 private:
     Task wake();
     Task cycle();
-    Task sendWave();
-    Task fireBubbles();
+    Task spawnFrog();
+    Task startFireBubble();
     Task spit();
     Task jumpDown();
     Task roll();

@@ -41,6 +41,7 @@ GoblinMinionSpawnBall::GoblinMinionSpawnBall(LevelMap&, GoblinBoss& thrower, flo
 
 void GoblinMinionSpawnBall::land() {
     const Vec2 place = crack(35 * mapScale);
+    engine().reseedFromWallClock();
     const bool isPlain = boss && engine().random.integer(1, 100) <= boss->chanceMinion();
     map.spawn<GoblinMinion>(isPlain ? GoblinMinion::One : GoblinMinion::Two, place, originScale, boss);
 }

@@ -46,6 +46,7 @@ Task GoblinBoss::cycle() {
 }
 
 Task GoblinBoss::findTargetPos() {
+    engine().reseedFromWallClock();
     int target = indexPos;
     while (target == indexPos)
         target = engine().random.integer(1, std::size(stations));
@@ -74,6 +75,7 @@ void GoblinBoss::update(float dt, Millis) {
 
 Task GoblinBoss::action() {
     showState("onAction");
+    engine().reseedFromWallClock();
     const int minions = countAlive(tableMinions);
     const int mines = countAlive(tableMines);
     co_await wait(1s);

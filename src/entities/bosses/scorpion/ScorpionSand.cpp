@@ -17,6 +17,12 @@ constexpr float wobbleGrowth = 150 * mapScale;
 constexpr float wobbleRate = 2 * pi / 0.6f;
 constexpr int trapTicks = 5;
 
+/// The integral of its sideways speed, a cosine whose amplitude grows evenly.
+float swingAt(float time) {
+    const float phase = wobbleRate * time;
+    return ((firstWobble + wobbleGrowth * time) * std::sin(phase) + wobbleGrowth * std::cos(phase) / wobbleRate) / wobbleRate;
+}
+
 } // namespace
 
 ScorpionSand::ScorpionSand(LevelMap& levelMap, Vec2 ringCenter, int index, int count)
@@ -55,16 +61,16 @@ void ScorpionSand::startFire() {
     burnOut_ = after(5s, [this] { removeSand(); });
 }
 
-Vec2 ScorpionSand::course() const {
-    return heading_ * speed;
+Vec2 ScorpionSand::wayIn(float seconds) const {
+    const float aside = swingAt(flightTime_ + seconds) - swingAt(flightTime_);
+    return heading_ * (speed * seconds) + Vec2{-heading_.y, heading_.x} * aside;
 }
 
 void ScorpionSand::update(float dt, Millis) {
     if (isDisabled)
         return;
+    moveTo(position() + wayIn(dt));
     flightTime_ += dt;
-    const float wobble = (firstWobble + wobbleGrowth * flightTime_) * std::cos(wobbleRate * flightTime_);
-    moveTo(position() + (course() + Vec2{-heading_.y, heading_.x} * wobble) * dt);
 }
 
 void ScorpionSand::moveTo(Vec2 place) {

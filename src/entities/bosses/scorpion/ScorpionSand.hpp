@@ -11,8 +11,8 @@ public:
     /// `index` counts from 0 among the `count` sands of the ring.
     ScorpionSand(LevelMap& levelMap, Vec2 ringCenter, int index, int count);
 
-    /// Its velocity without the wobble.
-    Vec2 course() const;
+    /// Once it flies: how far it will have got after so many more seconds.
+    Vec2 wayIn(float seconds) const;
 
     void update(float dt, Millis time) override;
     void collision(const Contact& contact) override;
