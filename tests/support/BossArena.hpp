@@ -7,7 +7,8 @@
 #include <gmock/gmock.h>
 
 /// Ends the test unless the condition comes true within a minute of the arena's time.
-#define AWAIT(arena, condition) ASSERT_TRUE((arena).runUntil([&] { return bool(condition); }, 60s)) << #condition
+#define AWAIT(arena, condition)                                                                              \
+    ASSERT_TRUE((arena).runUntil([&] { return bool(condition); }, 60s)) << #condition
 
 namespace kipzo {
 

@@ -53,12 +53,14 @@ float beside(float x, const LevelMap& map) {
 }
 
 float placeToWait(const Boss& boss, const LevelMap& map) {
-    if (const auto* frog = as<GiantFrogBoss>(boss); frog && frog->currentAction == GiantFrogBoss::Step::RollBack)
+    if (const auto* frog = as<GiantFrogBoss>(boss);
+        frog && frog->currentAction == GiantFrogBoss::Step::RollBack)
         return beside(frog->x + frog->vx * (frogRebound - frog->vy) / frog->ay, map);
     if (const auto* pumpkin = as<PumpkinBoss>(boss); pumpkin && pumpkin->vy > 0 && !pumpkin->checkPlayerPos)
         return beside(pumpkin->x, map);
     // The scorpion's tail comes up where the hero is, so it keeps moving.
-    if (boss.currentStateName() == "tail" || (boss.currentStateName() == "attack" && as<ScorpionBoss>(boss) && std::abs(boss.x) < halfWidth(map) * 0.8f))
+    if (boss.currentStateName() == "tail" || (boss.currentStateName() == "attack" && as<ScorpionBoss>(boss) &&
+                                              std::abs(boss.x) < halfWidth(map) * 0.8f))
         return std::copysign(halfWidth(map), -boss.x);
     return as<GiantFrogBoss>(boss) ? -halfWidth(map) / 4 : 0;
 }
@@ -70,7 +72,8 @@ std::optional<int> rankOf(const Entity& entity) {
     if (as<ThunderBossFightingObject>(entity))
         return 0;
     // The frog takes a second stomp soon after the first.
-    if (entity.entity == EntityKind::Enemy && !entity.haveSpear && (!entity.isDisabled || as<GiantFrogBoss>(entity)))
+    if (entity.entity == EntityKind::Enemy && !entity.haveSpear &&
+        (!entity.isDisabled || as<GiantFrogBoss>(entity)))
         return 1;
     if (entity.entity == EntityKind::PotionItem && entity.map.lifeBar->currentLife() < LifeBar::maxLife)
         return 2;
@@ -133,9 +136,10 @@ int harmAfter(const Outcome& landing, World world, int glideLeft) {
     for (const int glideFrames : {0, glideLeft})
         for (const float hop : hops)
             if (least > 0)
-                least = std::min(
-                    least, fly(flyer, {.target = landing.foot.x + hop, .glideFrames = glideFrames}, world, nullptr)
-                               .damage);
+                least =
+                    std::min(least, fly(flyer, {.target = landing.foot.x + hop, .glideFrames = glideFrames},
+                                        world, nullptr)
+                                        .damage);
     return least;
 }
 
@@ -180,7 +184,8 @@ float FightPlanner::costOf(const Plan& plan, float enough) const {
     if (!outcome.touchesGoal)
         cost += (goal.entity ? missCost : 0) + std::abs(goal.box.center().x - outcome.foot.x) / 400;
     if (cost < enough && !world.hazards.empty())
-        cost += costPerDamage / 2 * static_cast<float>(harmAfter(outcome, world, flyer.glideLeft - plan.glideFrames));
+        cost += costPerDamage / 2 *
+                static_cast<float>(harmAfter(outcome, world, flyer.glideLeft - plan.glideFrames));
     return cost;
 }
 
@@ -202,7 +207,8 @@ Planner::Choice FightPlanner::improve(Planner::Choice best) const {
                 consider({.via = aim, .viaFrames = 1000, .target = aim + hop, .glideFrames = glideFrames});
             for (const int detour : {0, 30}) {
                 consider({.via = x, .viaFrames = detour, .target = x + hop, .glideFrames = glideFrames});
-                consider({.via = x + hop, .viaFrames = detour + 20, .target = aim, .glideFrames = glideFrames});
+                consider(
+                    {.via = x + hop, .viaFrames = detour + 20, .target = aim, .glideFrames = glideFrames});
             }
         }
     }

@@ -20,7 +20,9 @@ constexpr int trapTicks = 5;
 /// The integral of its sideways speed, a cosine whose amplitude grows evenly.
 float swingAt(float time) {
     const float phase = wobbleRate * time;
-    return ((firstWobble + wobbleGrowth * time) * std::sin(phase) + wobbleGrowth * std::cos(phase) / wobbleRate) / wobbleRate;
+    return ((firstWobble + wobbleGrowth * time) * std::sin(phase) +
+            wobbleGrowth * std::cos(phase) / wobbleRate) /
+           wobbleRate;
 }
 
 } // namespace
