@@ -3,7 +3,6 @@
 #include "level/BossLevelMap.hpp"
 #include "popups/AreaAtlases.hpp"
 #include "scenes/ControlButtons.hpp"
-
 #include "toolkit/ActionButton.hpp"
 
 namespace kipzo {

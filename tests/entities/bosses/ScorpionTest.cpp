@@ -47,6 +47,25 @@ TEST(Scorpion, AStrikeDuringItsRingLetsTheSandsFlyAndStartsOneSwim) {
     EXPECT_EQ(arena.timesHeard("b42"), 1) << "it has come up before it swims";
 }
 
+TEST(Scorpion, ASandOfTheLastRingDoesNotTakeTheFlameOfANewOne) {
+    BossArena arena(BossArena::scorpion);
+    arena.boss().remove();
+    const Ref<ScorpionSand> first = arena.map()->spawn<ScorpionSand>(Vec2{300, -300}, 0, 1);
+    arena.run(8s);
+    const Ref<ScorpionSand> second = arena.map()->spawn<ScorpionSand>(Vec2{300, -300}, 0, 1);
+    arena.run(2s);
+
+    const auto hasFlame = [&](const Entity& sand) {
+        return std::ranges::any_of(std::array{"", "1"}, [&](const char* key) {
+            const Group* flame = arena.game.effects.particles.getEmitter(EffectKind::SCORPION_FIRE_NAME, key);
+            return flame && flame->position() == sand.position();
+        });
+    };
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(hasFlame(*first));
+    EXPECT_TRUE(hasFlame(*second));
+}
+
 TEST(Scorpion, ThunderAfterItsLastHitPointDoesNothing) {
     BossArena arena(BossArena::scorpion);
     arena.boss().hp = 1;

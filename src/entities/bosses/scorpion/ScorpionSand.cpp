@@ -28,12 +28,24 @@ float swingAt(float time) {
 } // namespace
 
 ScorpionSand::ScorpionSand(LevelMap& levelMap, Vec2 ringCenter, int index, int count)
-    : Entity(levelMap, EntityKind::ItemBossFighting), indexName_(index > 0 ? std::to_string(index) : "") {
+    : Entity(levelMap, EntityKind::ItemBossFighting), indexName_(freeIndexName(levelMap)) {
     setPosition(ringCenter);
     isDisabled = true;
     addCircleBody(*this, 30 * mapScale, PhysicFilterData::Item);
     // The first sand counts as a full turn round, and so leaves last.
     circle(ringCenter, 360.f * static_cast<float>(index > 0 ? index : count) / static_cast<float>(count));
+}
+
+std::string ScorpionSand::freeIndexName(const LevelMap& levelMap) {
+    for (int index = 0;; ++index) {
+        std::string candidate = index > 0 ? std::to_string(index) : "";
+        const auto hasIt = [&](const Ref<Entity>& other) {
+            const auto* sand = dynamic_cast<const ScorpionSand*>(other.get());
+            return sand && sand->indexName_ == candidate;
+        };
+        if (std::ranges::none_of(levelMap.entities(), hasIt))
+            return candidate;
+    }
 }
 
 Task ScorpionSand::circle(Vec2 center, float ringAngle) {

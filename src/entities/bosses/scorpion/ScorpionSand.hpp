@@ -18,6 +18,8 @@ public:
     void collision(const Contact& contact) override;
 
 private:
+    /// A key for its flame that no other sand has. After a hit, one of the last ring may still be flying.
+    static std::string freeIndexName(const LevelMap& levelMap);
     /// The angle is its place in the ring, clockwise from the top.
     Task circle(Vec2 center, float ringAngle);
     void startFire();

@@ -11,7 +11,7 @@ ThunderBossFightingObject::ThunderBossFightingObject(LevelMap& levelMap, Vec2 pl
     setPosition(place);
     addBoxBody(*this, PhysicFilterData::Item);
     stay();
-    tremble();
+    shiver();
 }
 
 Task ThunderBossFightingObject::stay() {
@@ -22,7 +22,7 @@ Task ThunderBossFightingObject::stay() {
     needRemove = true;
 }
 
-Task ThunderBossFightingObject::tremble() {
+Task ThunderBossFightingObject::shiver() {
     for (;;)
         co_await game.toolkit.effect.shake(*this, 4, 1s, 2, 5);
 }

@@ -13,7 +13,7 @@ public:
 
 private:
     Task stay();
-    Task tremble();
+    Task shiver();
 };
 
 } // namespace kipzo
