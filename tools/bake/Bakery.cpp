@@ -71,7 +71,7 @@ std::vector<std::optional<Path>> Bakery::run(const std::vector<Job>& jobs) {
 }
 
 Path Bakery::resultOf(const Job& job) {
-    const Path result = folders_.cache / md5Hex(job.inputs);
+    Path result = folders_.cache / md5Hex(job.inputs);
     if (exists(result)) {
         last_write_time(result, fs::file_time_type::clock::now());
         return result;

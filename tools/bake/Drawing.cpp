@@ -107,7 +107,8 @@ std::deque<SvgFile> withIncludes(const Path& file, const Path& palette) {
 
 void checkReferences(const std::deque<SvgFile>& files) {
     for (const auto& [id, node] : files.front().references)
-        if (std::ranges::none_of(files, [&](const SvgFile& file) { return file.ids.contains(id); }))
+        if (std::ranges::none_of(files,
+                                 [&wanted = id](const SvgFile& file) { return file.ids.contains(wanted); }))
             files.front().fail(node,
                                id.starts_with(paintPrefix)
                                    ? fmt::format("no paint has the id '{}'", id.substr(paintPrefix.size()))

@@ -22,7 +22,7 @@ Bitmap preview(Bakery& bakery, const Path& subject, const PreviewOptions& option
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Bakery::Folders folders{
         .content = KIPZO_CONTENT_DIR, .resources = KIPZO_BAKE_DIR, .cache = defaultCache()};
     CLI::App app("Bakes the sources in content/ into the game's resources.");
@@ -45,17 +45,15 @@ int main(int argc, char** argv) {
     show->add_option("-y", options.y, "A stage from this height down to that");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        Bakery bakery(folders);
-        if (show->parsed())
-            bakery.attempt(subject, [&] { preview(bakery, subject, options).save(image); });
-        else
-            bakeAll(bakery);
-        for (const std::string& fault : bakery.faults())
-            fmt::print(stderr, "{}\n", fault);
-        return bakery.faults().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& fault) {
-        fmt::print(stderr, "{}\n", fault.what());
-        return EXIT_FAILURE;
-    }
+    Bakery bakery(folders);
+    if (show->parsed())
+        bakery.attempt(subject, [&] { preview(bakery, subject, options).save(image); });
+    else
+        bakeAll(bakery);
+    for (const std::string& fault : bakery.faults())
+        fmt::print(stderr, "{}\n", fault);
+    return bakery.faults().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& fault) {
+    fmt::print(stderr, "{}\n", fault.what());
+    return EXIT_FAILURE;
 }

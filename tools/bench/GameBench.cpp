@@ -80,9 +80,9 @@ double plainFrame() {
         engine.stage.insert(playtest.game.textures.getSprite("star_1.png"))
             .setPosition({engine.random.real(screen.left, screen.right),
                           engine.random.real(screen.top, screen.bottom)});
-    std::vector<double> frames;
-    for (int i = 0; i < 200; ++i)
-        frames.push_back(millisecondsOf([&] { playtest.draw(); }));
+    std::vector<double> frames(200);
+    for (double& frame : frames)
+        frame = millisecondsOf([&] { playtest.draw(); });
     return meanOf({frames.begin() + 10, frames.end()});
 }
 
@@ -155,7 +155,7 @@ void fiftyVisits(benchmark::State& state) {
             playtest.state();
             if (visit == 1 || visit == 50)
                 state.counters[fmt::format("heap_kB_after_{}", visit)] =
-                    static_cast<double>(mallinfo2().uordblks / 1024);
+                    static_cast<double>(mallinfo2().uordblks) / 1024;
         }
     }
 }

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iostream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace kipzo;
     Simulation::Options options;
     std::string documents;
@@ -29,15 +29,13 @@ int main(int argc, char** argv) {
     if (!resources.empty())
         options.resources = {resources};
     options.pixels = {static_cast<float>(size.first), static_cast<float>(size.second)};
-    try {
-        std::ifstream file(script);
-        if (script != "-" && !file)
-            throw Error("Cannot read " + script);
-        Playtest playtest(options);
-        runScript(playtest, script == "-" ? std::cin : file, std::cout);
-        return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        std::cerr << "kipzo-playtest: " << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    std::ifstream file(script);
+    if (script != "-" && !file)
+        throw Error("Cannot read " + script);
+    Playtest playtest(options);
+    runScript(playtest, script == "-" ? std::cin : file, std::cout);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "kipzo-playtest: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

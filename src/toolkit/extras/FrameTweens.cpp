@@ -67,7 +67,7 @@ struct FrameTweens::Tween {
 
 std::string FrameTweens::to(Owner& target, Params params, bool debug) {
     const Millis now = engine().now();
-    const std::string id = fmt::format("{:.0f}#{}", now.count(), ++started_);
+    std::string id = fmt::format("{:.0f}#{}", now.count(), ++started_);
     Tween made{id, target.lifetime(), now, tracksOf(target, params), std::move(params), debug};
     if (debug) {
         engine().print("Easing to target: id={}", id);

@@ -17,6 +17,7 @@ namespace {
 /// Returns 0 or the number of the error.
 int spawn(std::vector<std::string> command, int output, pid_t& child) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);

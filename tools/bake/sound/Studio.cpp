@@ -98,7 +98,7 @@ Wave Studio::record(const Layer& layer) const {
 
 Path Studio::compose(const std::string& abc) const {
     const Path source = scratch_ / "score.abc";
-    const Path midi = scratch_ / "score.mid";
+    Path midi = scratch_ / "score.mid";
     writeFile(source, abc);
     // abc2midi reports success whatever it finds, and its complaints follow a greeting.
     const std::string report = runProcess({"abc2midi", source, "-o", midi});
@@ -109,7 +109,7 @@ Path Studio::compose(const std::string& abc) const {
 }
 
 Path Studio::perform(const Path& midi) const {
-    const Path output = scratch_ / "performance.raw";
+    Path output = scratch_ / "performance.raw";
     // "-f" keeps the user's own settings out; only the instruments that play are loaded.
     runQuietly({"fluidsynth", "-niq", "-f", "/dev/null", "--chorus=0", "--reverb=1",
                 "-osynth.dynamic-sample-loading=1", "-osynth.lock-memory=0", "-osynth.reverb.room-size=0.5",

@@ -13,7 +13,7 @@ Prefabs readPrefabs(Bakery& bakery) {
 void bakeStages(Bakery& bakery, const Art& art) {
     const Prefabs prefabs = readPrefabs(bakery);
     for (const auto& [name, prefab] : prefabs.all())
-        bakery.attempt(prefab.head.file(), [&] { checkPrefab(prefab, prefabs, art); });
+        bakery.attempt(prefab.head.file(), [&, &checked = prefab] { checkPrefab(checked, prefabs, art); });
 
     for (const Path& file : bakery.sources("stages", ".stage")) {
         bakery.attempt(file, [&] {

@@ -36,7 +36,7 @@ void FrogMinionEnemy::initParam(Vec2 place) {
 }
 
 void FrogMinionEnemy::update(float dt, Millis time) {
-    HoppingEnemy::update(dt, time);
+    HoppingEnemy::update(dt, time); // NOLINT(bugprone-parent-virtual-call): it has no beat to keep to
     if (!isDisabled && y > 0) {
         takeOutOfPlay();
         vanish();
