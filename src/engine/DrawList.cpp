@@ -62,7 +62,7 @@ Mask Mask::rectangle(Rect area) {
 void DrawList::reset(Size pixels) {
     commands_.clear();
     vertices_.clear();
-    indices_.clear();
+    batchCount_ = 0;
     clips_.assign(1, Rect::at({}, pixels));
 }
 
@@ -72,16 +72,21 @@ void DrawList::addFrame(const Frame& frame, const DrawState& state) {
 }
 
 void DrawList::addQuad(const Texture& texture, const Rect& region, const Rect& box, const DrawState& state) {
-    if (!isVisible(state.transform.apply(box)))
+    const Rect pixels = state.transform.apply(box);
+    if (!isVisible(pixels))
         return;
     const Size size = texture.size();
-    const auto uvs = cornersOf(region, {.a = 1 / size.width, .d = 1 / size.height});
+    // A renderer may refuse a whole frame's vertices over one that lies outside its texture.
+    const auto share = [](float along, float length) { return std::clamp(along / length, 0.f, 1.f); };
+    const auto uvs = cornersOf({share(region.left, size.width), share(region.top, size.height),
+                                share(region.right, size.width), share(region.bottom, size.height)},
+                               {});
     const auto corners = cornersOf(box, state.transform);
     const auto color = premultiplied(state);
-    addCorners(batchFor(&texture, state), {{{corners[0], color, uvs[0]},
-                                            {corners[1], color, uvs[1]},
-                                            {corners[2], color, uvs[2]},
-                                            {corners[3], color, uvs[3]}}});
+    addCorners(batchFor(&texture, state, pixels), {{{corners[0], color, uvs[0]},
+                                                    {corners[1], color, uvs[1]},
+                                                    {corners[2], color, uvs[2]},
+                                                    {corners[3], color, uvs[3]}}});
 }
 
 void DrawList::addPolygon(std::span<const Vec2> points, const DrawState& state) {
@@ -117,7 +122,7 @@ void DrawList::addPixelPolygon(std::span<const Vec2> points, const DrawState& st
     if (!isVisible(box))
         return;
 
-    Batch& batch = batchFor(nullptr, state);
+    Batch& batch = batchFor(nullptr, state, box.grown(1));
     const auto color = premultiplied(state);
     if (isUprightRectangle(points)) {
         addCorners(batch, {{{points[0], color}, {points[1], color}, {points[2], color}, {points[3], color}}});
@@ -126,22 +131,20 @@ void DrawList::addPixelPolygon(std::span<const Vec2> points, const DrawState& st
 
     // Each corner becomes an inner vertex and a transparent outer one, a pixel apart: the band between is the
     // edge.
-    const int first = batch.vertexCount;
+    const int first = static_cast<int>(vertices_.size());
     const int count = static_cast<int>(points.size());
-    const std::size_t indicesBefore = indices_.size();
+    std::vector<int>& indices = contents_[batch.content].indices;
     for (int i = 0; i < count; ++i) {
         const Vec2 outward = miterAt(points, i) * (area > 0 ? 0.5f : -0.5f);
         vertices_.push_back({points[i] - outward, color});
         vertices_.push_back({points[i] + outward, {}});
         const int inner = first + 2 * i;
         const int nextInner = first + 2 * ((i + 1) % count);
-        indices_.insert(indices_.end(), {inner, inner + 1, nextInner + 1, inner, nextInner + 1, nextInner});
+        indices.insert(indices.end(), {inner, inner + 1, nextInner + 1, inner, nextInner + 1, nextInner});
         if (i > 0 && i + 1 < count)
-            indices_.insert(indices_.end(), {first, inner, nextInner});
+            indices.insert(indices.end(), {first, inner, nextInner});
     }
     batch.isSolid = false;
-    batch.vertexCount += 2 * count;
-    batch.indexCount += static_cast<int>(indices_.size() - indicesBefore);
 }
 
 bool DrawList::beginMask(const Mask& mask, const Transform& toPixels) {
@@ -164,27 +167,41 @@ void DrawList::endMask() {
     clips_.pop_back();
 }
 
-DrawList::Batch& DrawList::batchFor(const Texture* texture, const DrawState& state) {
+DrawList::Batch& DrawList::batchFor(const Texture* texture, const DrawState& state, const Rect& box) {
     const BlendMode blendMode = state.blendMode == BlendMode::Add ? BlendMode::Normal : state.blendMode;
-    Batch* batch = commands_.empty() ? nullptr : std::get_if<Batch>(&commands_.back());
-    if (!batch || batch->texture != texture || batch->blendMode != blendMode) {
-        batch =
-            &std::get<Batch>(commands_.emplace_back(Batch{.texture = texture,
-                                                          .blendMode = blendMode,
-                                                          .isSolid = true,
-                                                          .firstVertex = static_cast<int>(vertices_.size()),
-                                                          .firstIndex = static_cast<int>(indices_.size())}));
+    Batch* batch = batchToJoin(texture, blendMode, box);
+    if (!batch) {
+        contents_.resize(std::max(contents_.size(), batchCount_ + 1));
+        contents_[batchCount_].indices.clear();
+        contents_[batchCount_].boxes.clear();
+        batch = &std::get<Batch>(commands_.emplace_back(Batch{texture, blendMode, true, batchCount_++}));
     }
     batch->isSolid &= state.color.a >= 1 && state.blendMode == BlendMode::Normal;
+    contents_[batch->content].boxes.push_back(box);
     return *batch;
 }
 
-void DrawList::addCorners(Batch& batch, const std::array<Vertex, 4>& corners) {
-    const int first = batch.vertexCount;
+DrawList::Batch* DrawList::batchToJoin(const Texture* texture, BlendMode blendMode, const Rect& box) {
+    // Looking past more shapes than this would cost more than the draw call that it might save.
+    std::ptrdiff_t patience = 200;
+    for (auto command = commands_.rbegin(); command != commands_.rend(); ++command) {
+        auto* batch = std::get_if<Batch>(&*command);
+        if (!batch || (batch->texture == texture && batch->blendMode == blendMode))
+            return batch;
+        const std::vector<Rect>& boxes = contents_[batch->content].boxes;
+        patience -= std::ssize(boxes);
+        if (patience < 0 ||
+            std::ranges::any_of(boxes, [&](const Rect& other) { return other.intersects(box); }))
+            break;
+    }
+    return nullptr;
+}
+
+void DrawList::addCorners(const Batch& batch, const std::array<Vertex, 4>& corners) {
+    const int first = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    batch.vertexCount += 4;
-    batch.indexCount += 6;
+    std::vector<int>& indices = contents_[batch.content].indices;
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 } // namespace kipzo

@@ -58,7 +58,7 @@ struct DrawState {
 };
 
 /// One frame's drawing as triangles in pixels, with premultiplied colours. Whatever lies off the screen is
-/// left out, and neighbours that share a texture share a batch.
+/// left out, and a picture joins an earlier batch of its texture wherever that cannot change what is seen.
 class DrawList {
 public:
     struct Vertex {
@@ -74,10 +74,8 @@ public:
         BlendMode blendMode;
         /// No vertex is translucent, so an opaque texture needs no blending.
         bool isSolid;
-        int firstVertex;
-        int vertexCount;
-        int firstIndex;
-        int indexCount;
+        /// For `indicesOf`.
+        std::size_t content;
     };
 
     /// What lies between a BeginMask and its EndMask shows only under the mask.
@@ -113,18 +111,28 @@ public:
     bool isVisible(const Rect& box) const { return clips_.back().intersects(box); }
 
     const std::vector<Command>& commands() const { return commands_; }
-    /// Indices count from their batch's first vertex.
-    const std::vector<int>& indices() const { return indices_; }
+    /// Into `vertices`, three for each triangle.
+    const std::vector<int>& indicesOf(const Batch& batch) const { return contents_[batch.content].indices; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
 
 private:
-    Batch& batchFor(const Texture* texture, const DrawState& state);
-    void addCorners(Batch& batch, const std::array<Vertex, 4>& corners);
+    struct Content {
+        std::vector<int> indices;
+        /// Around each of its shapes.
+        std::vector<Rect> boxes;
+    };
+
+    /// The batch that takes a shape within that box.
+    Batch& batchFor(const Texture* texture, const DrawState& state, const Rect& box);
+    Batch* batchToJoin(const Texture* texture, BlendMode blendMode, const Rect& box);
+    void addCorners(const Batch& batch, const std::array<Vertex, 4>& corners);
     void addPixelPolygon(std::span<const Vec2> points, const DrawState& state);
 
     std::vector<Command> commands_;
     std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
+    /// Kept from frame to frame for their memory; the first `batchCount_` are in use.
+    std::vector<Content> contents_;
+    std::size_t batchCount_ = 0;
     std::vector<Rect> clips_{Rect{}};
     std::vector<Vec2> scratch_;
 };

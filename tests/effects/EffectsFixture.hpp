@@ -27,9 +27,10 @@ protected:
     /// The pictures on the screen, back to front.
     std::vector<std::string> drawn() {
         std::vector<std::string> names;
-        for (const auto& command : engine.buildDrawList().commands())
+        const DrawList& list = engine.buildDrawList();
+        for (const auto& command : list.commands())
             if (const auto* batch = std::get_if<DrawList::Batch>(&command); batch && batch->texture)
-                names.insert(names.end(), batch->vertexCount / 4,
+                names.insert(names.end(), list.indicesOf(*batch).size() / 6,
                              static_cast<const NamedTexture*>(batch->texture)->name);
         return names;
     }

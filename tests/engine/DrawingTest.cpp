@@ -121,6 +121,16 @@ TEST_F(Drawing, NeighboursShareABatchAndWhatIsOffTheScreenCostsNothing) {
     EXPECT_EQ(list.vertices().size(), 11 * 4);
 }
 
+TEST_F(Drawing, APictureJoinsAnEarlierBatchOnlyPastWhatItDoesNotCover) {
+    for (const float x : {100.f, 300.f, 500.f}) {
+        stage.add<Image>(half).setPosition({x, 100});
+        box(stage, {x, 300}, {60, 60}, blue);
+    }
+    EXPECT_EQ(sim.engine.buildDrawList().commands().size(), 2);
+    stage.add<Image>(half).setPosition({300, 300});
+    EXPECT_THAT(sim.pixelAt({290, 300}), LooksLike(white));
+}
+
 TEST_F(Drawing, ACirclesEdgeIsSmooth) {
     stage.add<Circle>(100.f).setPosition({400, 320});
     const Screenshot shot = sim.screenshot();

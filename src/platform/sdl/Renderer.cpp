@@ -141,11 +141,12 @@ void Renderer::run(const DrawList& list, const DrawList::Batch& batch) {
     else
         SDL_SetRenderDrawBlendMode(renderer_.get(), mode);
 
-    const DrawList::Vertex& first = list.vertices()[batch.firstVertex];
+    const DrawList::Vertex& first = list.vertices().front();
+    const std::vector<int>& indices = list.indicesOf(batch);
     constexpr int stride = sizeof first;
     SDL_RenderGeometryRaw(renderer_.get(), gpu, &first.position.x, stride,
                           reinterpret_cast<const SDL_Color*>(first.color.data()), stride, &first.uv.x, stride,
-                          batch.vertexCount, &list.indices()[batch.firstIndex], batch.indexCount,
+                          std::ranges::max(indices) + 1, indices.data(), static_cast<int>(indices.size()),
                           sizeof(int));
 }
 
