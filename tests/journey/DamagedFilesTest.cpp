@@ -80,8 +80,10 @@ TEST_F(DamagedFiles, Saves) {
     game.userData.saveData();
     const std::string envelope =
         level.engine.files.read(UserDataUtility::fileName, Directory::Documents).value();
+    const std::string setAside = fmt::format("{}.damaged", UserDataUtility::fileName);
     for (const std::string& original : {envelope, game.userData.getData().toJson().dump()})
         tryMutationsOf(original, [&](const std::string& text) {
+            level.engine.files.remove(setAside);
             ASSERT_TRUE(level.engine.files.write(UserDataUtility::fileName, text));
             const UserData& record = game.userData.loadData();
             ASSERT_EQ(UserData::fromJson(record.toJson()), record) << text;
