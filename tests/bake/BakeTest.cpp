@@ -111,6 +111,8 @@ TEST_F(Baker, NamesEachFaultAndBakesTheRest) {
         {"stages/a.stage", "entity wall Wall box\nwall 0 0", "a body needs an area"},
         {"stages/a.stage", "group a\n a 0 0\na 0 0", "contains itself"},
         {"dialogs/a.dialog", "< a / b / c / d", "a.dialog:1: the speech needs more"},
+        {"widgets/ActionButton.widgetdef", R"({"properties": {"colour": {"type": "string"}}})",
+         "ActionButton.widgetdef: ActionButton has no property 'colour'"},
     };
     for (const auto& [file, text, fault] : cases) {
         remove_all(out);
@@ -172,8 +174,9 @@ TEST_F(Baker, StagesReachTheLevelReaderInWorldUnits) {
 }
 
 TEST_F(Baker, LayoutsArePlacedByCentreAndDialogsWrapped) {
-    write("widgets/Button.widgetdef", R"({"properties": {"normal": {"type": "DisplayObject"}}})");
-    write("layouts/a.layout", "atlases props\nalign right top\nButton go -100 50 normal=tile scale 2");
+    write("widgets/ActionButton.widgetdef",
+          R"({"properties": {"normal": {"type": "DisplayObject", "setInConstructor": true}}})");
+    write("layouts/a.layout", "atlases props\nalign right top\nActionButton go -100 50 normal=tile scale 2");
     write("dialogs/a.dialog", "> The frog who lives there has been growing ever since.");
     ASSERT_THAT(bake(), IsEmpty());
 
