@@ -164,6 +164,18 @@ TEST(Platforms, AWokenCircleAndAStoneAboutToDropTrembleByAFewUnits) {
     }
 }
 
+TEST(Platforms, OnlyGroundThatStaysPutRaisesDustOnALanding) {
+    for (const auto& [className, raisesDust] : {std::pair{"Platform", true}, {"PlatformMove", false}}) {
+        SCOPED_TRACE(className);
+        TestLevel level(stageWith(className, "jumpEffect=silverRock"));
+        level.dropHero({1000, -500});
+        ASSERT_TRUE(land(level));
+        level.run(300ms);
+        EXPECT_EQ(level.game.effects.particles.getEmitter(EffectKind::JUMP_SILVER_ROCK_NAME) != nullptr,
+                  raisesDust);
+    }
+}
+
 TEST(Platforms, AWeakOneTakesItsLandingsAndComesBackOnlyIfToldTo) {
     for (const bool respawns : {false, true}) {
         TestLevel level(stageWith("PlatformWeak", respawns ? "num=2 respawn=1 timeRespawn=3" : "num=2",
