@@ -1,5 +1,6 @@
 #include "entities/pickups/Coin.hpp"
 #include "entities/pickups/PotionItem.hpp"
+#include "level/QuestSlot.hpp"
 #include "level/hero/Followers.hpp"
 #include "popups/SceneNames.hpp"
 #include "support/HeroLevel.hpp"
@@ -71,6 +72,23 @@ TEST(Pickups, TheLastQuestItemOpensThePortal) {
         level.run(500ms);
     }
     EXPECT_TRUE(visitPortal());
+}
+
+TEST(Pickups, AQuestItemSettlesInItsSlotAtItsOwnScale) {
+    // The map's scale shrinks every item of a level, and a stage may draw one larger still.
+    for (const auto& [placing, share] : {std::pair{"", 0.65f * 0.7f}, {" scale 2", 0.65f * 1.4f}}) {
+        SCOPED_TRACE(placing);
+        HeroLevel level(
+            fmt::format("apple 1000 -400{}\nportal 2600 -110 noActive=True nextMap=\"Garden 2\"", placing));
+        const Ref<Entity> item = level.map()->tableItems.at(0);
+        level.dropHero({1000, -400});
+        level.run(1s);
+        const QuestSlot& slot = *level.map()->tableQuestItem.at(item->name);
+        ASSERT_EQ(item->parent(), &slot);
+        const Rect bar = slot.child(0).contentBounds();
+        const Rect fitted = item->contentBounds();
+        EXPECT_NEAR(std::max(fitted.width() / bar.width(), fitted.height() / bar.height()), share, 0.02f);
+    }
 }
 
 TEST(Pickups, WithoutAPortalTheLastQuestItemEndsTheLevel) {
