@@ -107,6 +107,7 @@ TEST(Pickups, WithoutAPortalTheLastQuestItemEndsTheLevel) {
         level.game.userData.getData().isCompleted = wasCompleted;
         level.game.rateReminder.disableReminder();
         const Ref<LevelMap> map = level.map();
+        level.engine.debugMode = true;
         level.dropHero({1000, -400});
         level.run(100ms);
         EXPECT_EQ(level.game.userData.getCurrentMap(), nextMap);
@@ -116,6 +117,7 @@ TEST(Pickups, WithoutAPortalTheLastQuestItemEndsTheLevel) {
         level.await([&] { return !map; }, 3s);
         EXPECT_EQ(level.engine.scenes.currentName(), scene);
         EXPECT_EQ(level.game.userData.getIsCompleted(), scene != sceneName::ingame);
+        EXPECT_THAT(level.system.log, testing::Contains("set disable touch\ttrue\tQuest item"));
     }
 }
 
