@@ -49,7 +49,6 @@ ActionHoldButton& ControlButtons::addButton(std::string_view frame, Vec2 fromRig
 void ControlButtons::showButtons(bool dropDown, bool pinwheel) {
     dropDownButton.isVisible = dropDown;
     pinwheelButton.isVisible = pinwheel;
-    clearHighlight();
 }
 
 Player* ControlButtons::hero() const {
@@ -102,8 +101,9 @@ void ControlButtons::highlightPinwheelButton() {
 }
 
 void ControlButtons::clearHighlight() {
-    if (groupHighlight_)
-        groupHighlight_->remove();
+    if (!groupHighlight_)
+        return;
+    groupHighlight_->remove();
     pinwheelButton.cancelTransitions();
     pinwheelButton.setScale(1);
 }

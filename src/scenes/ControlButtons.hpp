@@ -26,8 +26,9 @@ public:
     void showButtons(bool dropDown, bool pinwheel);
     void recoveryFullMana() { manabar.recoveryFullMana(); }
 
-    /// Draws attention to the pinwheel button until the player has held it.
+    /// Draws attention to the pinwheel button until the player has held it, or until it is cleared.
     void highlightPinwheelButton();
+    void clearHighlight();
     bool isHighlighting() const { return static_cast<bool>(groupHighlight_); }
 
 private:
@@ -36,7 +37,6 @@ private:
     void startDive();
     void startGlide();
     void endGlide();
-    void clearHighlight();
 
     Timer timerActive_;
     Ref<Group> groupHighlight_;
