@@ -40,15 +40,24 @@ bool hasDisplay(const sdl::Subsystem& video) {
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
 }
 
+/// Beside the program in the build tree; where Debian puts a game's data once it is installed, counted from
+/// the program so that any prefix, or a folder moved elsewhere, works.
+std::filesystem::path findResources(const std::filesystem::path& program) {
+    const std::filesystem::path built = program / "resources";
+    const std::filesystem::path installed = (program / "../share/games/kipzo").lexically_normal();
+    for (const std::filesystem::path& folder : {built, installed})
+        if (std::filesystem::is_directory(folder))
+            return folder;
+    throw Error("There are no resources in " + built.string() + " or " + installed.string() +
+                "; scripts/build bakes them");
+}
+
 SdlFiles::Folders findFolders(const char* title) {
     using Path = sdl::Handle<char, SDL_free>;
     std::filesystem::path resources;
-    if (!isRunningOnAndroid()) {
-        resources = Path(sdl::check(SDL_GetBasePath(), "Cannot find the program's folder")).get();
-        resources /= "resources";
-        if (!std::filesystem::is_directory(resources))
-            throw Error("There are no resources in " + resources.string() + "; scripts/build bakes them");
-    }
+    if (!isRunningOnAndroid())
+        resources =
+            findResources(Path(sdl::check(SDL_GetBasePath(), "Cannot find the program's folder")).get());
     const Path documents(sdl::check(SDL_GetPrefPath("", title), "There is no folder for saves"));
     std::error_code ignored;
     return {{resources}, documents.get(), std::filesystem::temp_directory_path(ignored)};
