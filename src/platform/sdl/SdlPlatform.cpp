@@ -5,6 +5,8 @@
 #include "platform/sdl/SdlGraphics.hpp"
 #include "platform/sdl/SdlInput.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <deque>
 #include <thread>
@@ -16,6 +18,9 @@
 namespace kipzo {
 
 namespace {
+
+/// In the documents directory, apart from the player record: how the game is shown on this computer.
+constexpr const char* displaySettings = "display.json";
 
 Millis realTime() {
     return std::chrono::steady_clock::now().time_since_epoch();
@@ -180,6 +185,8 @@ struct SdlPlatform::Parts {
     SdlAudio audio;
     SdlSystem system;
     SdlInput input;
+    /// Where the window was before it went full screen.
+    std::optional<SDL_Rect> windowed;
 };
 
 SdlPlatform::SdlPlatform(const char* title, Size windowSize) {
@@ -195,6 +202,10 @@ SdlPlatform::SdlPlatform(const char* title, Size windowSize) {
     if (!hasDisplay(video))
         throw Error("There is no display to open a window on");
     parts_ = std::make_unique<Parts>(std::move(folders), title, windowSize);
+    const auto settings = nlohmann::json::parse(
+        parts_->files.read(displaySettings, Directory::Documents).value_or(""), nullptr, false);
+    if (settings.is_object() && settings.value("fullScreen", false))
+        setFullScreen(true);
 }
 
 SdlPlatform::~SdlPlatform() = default;
@@ -242,15 +253,39 @@ void SdlPlatform::handleEvents(Engine& engine) {
         else if (event.type == SDL_APP_DIDENTERFOREGROUND || windowEvent == SDL_WINDOWEVENT_FOCUS_GAINED ||
                  windowEvent == SDL_WINDOWEVENT_RESTORED)
             setSuspended(engine, false);
-        else if (!isSuspended_)
-            parts_->input.handle(event, engine.input, parts_->graphics.toContent(engine.screen));
+        else if (!isSuspended_ &&
+                 parts_->input.handle(event, engine.input, parts_->graphics.toContent(engine.screen)))
+            setFullScreen(!parts_->windowed);
     }
+}
+
+void SdlPlatform::setFullScreen(bool isFullScreen) {
+    SDL_Window* window = parts_->graphics.renderer.window();
+    if (isFullScreen == parts_->windowed.has_value())
+        return;
+    // Not SDL's own full screen: without a window manager that leaves the X window as it was.
+    SDL_Rect place{};
+    if (isFullScreen) {
+        SDL_GetWindowPosition(window, &place.x, &place.y);
+        SDL_GetWindowSize(window, &place.w, &place.h);
+        parts_->windowed = place;
+        SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &place);
+    } else {
+        place = *std::exchange(parts_->windowed, std::nullopt);
+    }
+    SDL_SetWindowBordered(window, isFullScreen ? SDL_FALSE : SDL_TRUE);
+    SDL_SetWindowSize(window, place.w, place.h);
+    SDL_SetWindowPosition(window, place.x, place.y);
+    if (!parts_->files.write(displaySettings, nlohmann::json{{"fullScreen", isFullScreen}}.dump()))
+        fmt::print(stderr, "Cannot keep the choice of full screen in {}\n",
+                   parts_->files.fullPath(displaySettings, Directory::Documents));
 }
 
 void SdlPlatform::setSuspended(Engine& engine, bool isSuspended) {
     if (std::exchange(isSuspended_, isSuspended) == isSuspended)
         return;
     engine.input.cancelTouches();
+    parts_->input.releaseAll(engine.input);
     engine.systemEvent.emit(isSuspended ? SystemEvent::Suspend : SystemEvent::Resume);
     // Afterwards, so that what the game starts as it pauses itself is held too.
     parts_->audio.setSuspended(isSuspended);
