@@ -1,5 +1,7 @@
 #include "platform/Controls.hpp"
 
+#include "platform/Stick.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -10,9 +12,6 @@ namespace {
 
 /// A hand is never quite level. Leaving the last lean at a trace keeps the hero facing the way it went.
 constexpr float restingLean = 1e-6f;
-/// Shares of the stick's travel: no lean inside the first, all of it from the second on.
-constexpr float deadZone = 0.15f;
-constexpr float fullStick = 0.8f;
 
 using enum Action;
 
@@ -127,9 +126,9 @@ TiltEvent Controls::tilt(std::optional<float> sensor) {
     for (const auto& [pad, position] : sticks_)
         if (std::abs(position) > std::abs(x))
             x = position;
-    if (std::abs(x) > deadZone) {
+    if (std::abs(x) > stickDeadZone) {
         lastSide_ = x < 0 ? -1 : 1;
-        const float lean = std::min((std::abs(x) - deadZone) / (fullStick - deadZone), 1.f);
+        const float lean = std::min((std::abs(x) - stickDeadZone) / (fullStick - stickDeadZone), 1.f);
         return {.yRaw = -lastSide_ * lean * fullTilt};
     }
 

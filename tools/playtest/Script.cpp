@@ -57,6 +57,16 @@ public:
         return text.substr(0, text.find_last_not_of(" \t\r") + 1);
     }
 
+    /// Whether the next word is there, and that one.
+    bool word(std::string_view expected) {
+        std::string found;
+        if (!(line_ >> found))
+            return false;
+        if (found != expected)
+            throw Error(fmt::format("expected {} or nothing", expected));
+        return true;
+    }
+
     void expectEnd() {
         if (std::string extra; line_ >> extra)
             throw Error(fmt::format("unexpected \"{}\"", extra));
@@ -102,8 +112,10 @@ void runCommand(Playtest& playtest, std::string_view command, Arguments argument
     } else if (command == "map") {
         playtest.enterMap(arguments.rest("a map key"));
     } else if (command == "autoplay") {
-        Pilot pilot(playtest);
-        if (!pilot.autoplay(arguments.time()))
+        const Millis limit = arguments.time();
+        const auto hands = arguments.word("pad") ? Pilot::Hands::Pad : Pilot::Hands::Touch;
+        Pilot pilot(playtest, hands);
+        if (!pilot.autoplay(limit))
             throw Error("the time ran out. " + pilot.report());
     } else if (command == "monkey") {
         Monkey(playtest).play(arguments.time());

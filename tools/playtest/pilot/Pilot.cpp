@@ -2,6 +2,7 @@
 
 #include "level/LifeBar.hpp"
 #include "level/hero/Player.hpp"
+#include "platform/Stick.hpp"
 #include "playtest/pilot/Fights.hpp"
 #include "playtest/pilot/Goals.hpp"
 #include "playtest/pilot/Screens.hpp"
@@ -43,7 +44,7 @@ bool Pilot::autoplay(Millis limit) {
         playtest_.step();
     }
     holdPinwheel(false);
-    playtest_.tilt = 0;
+    lean(0);
     return hasGoneOn();
 }
 
@@ -60,7 +61,7 @@ void Pilot::playFrame() {
         return;
     }
     holdPinwheel(false);
-    playtest_.tilt = 0;
+    lean(0);
     choice_ = {};
     if (frame_ % framesBetweenTaps == 0)
         answerScreen(playtest_);
@@ -106,7 +107,7 @@ void Pilot::steer(LevelMap& map, Player& hero) {
         plan.viaFrames = 0;
     const float followedX =
         plan.follows && plan.follows->body() ? plan.follows->body()->bounds().center().x : 0;
-    playtest_.tilt = -plan.speedAt(hero.x, 0, followedX) / Player::vxMax / 4;
+    lean(plan.speedAt(hero.x, 0, followedX) / Player::vxMax);
     holdPinwheel(flyer.isGliding ? plan.glideFrames > 0 : plan.wantsGlide(flyer));
     plan.viaFrames = std::max(plan.viaFrames - 1, 0);
     glideLeft_ = flyer.glideLeft - (flyer.isGliding ? 1 : 0);
@@ -217,9 +218,21 @@ void Pilot::holdPinwheel(bool isHeld) {
     if (isHeld == isHoldingPinwheel_)
         return;
     isHoldingPinwheel_ = isHeld;
+    if (hands_ == Hands::Pad)
+        return playtest_.padButton("a", isHeld);
     if (isHeld)
         pinwheelPlace_ = playtest_.levelScene()->groupControlButtons->pinwheelButton.localToContent();
     playtest_.touch(isHeld ? TouchPhase::Began : TouchPhase::Ended, pinwheelPlace_, pinwheelFinger);
+}
+
+void Pilot::lean(float share) {
+    if (hands_ == Hands::Touch) {
+        playtest_.tilt = -share * fullTilt;
+        return;
+    }
+    const float travel =
+        std::abs(share) > 0 ? stickDeadZone + std::abs(share) * (fullStick - stickDeadZone) : 0;
+    playtest_.stick(std::copysign(travel, share));
 }
 
 std::string Pilot::report() const {

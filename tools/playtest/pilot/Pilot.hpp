@@ -9,7 +9,10 @@ namespace kipzo {
 /// world to steer and changes nothing in it. It may die, and replay after a game over.
 class Pilot {
 public:
-    explicit Pilot(Playtest& playtest) : playtest_(playtest) {}
+    /// With a pad, the stick steers and its buttons press; popups are still answered by taps.
+    enum class Hands { Touch, Pad };
+
+    explicit Pilot(Playtest& playtest, Hands hands = Hands::Touch) : playtest_(playtest), hands_(hands) {}
 
     /// Plays until the game has gone on from the current stage. False when the time runs out first.
     bool autoplay(Millis limit);
@@ -32,8 +35,11 @@ private:
     float caution() const;
     bool canGlide() const;
     void holdPinwheel(bool isHeld);
+    /// -1 is full speed to the left.
+    void lean(float share);
 
     Playtest& playtest_;
+    Hands hands_;
     Ref<LevelMap> map_;
     Ref<Player> hero_;
     pilot::Lookout lookout_;
