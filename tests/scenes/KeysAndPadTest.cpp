@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view meadow = "meadow -400..4000 -110";
 
 /// A stage where every control is up: both skills are learned and full.
-struct Controls : testing::Test {
+struct LevelControls : testing::Test {
     TestLevel level{meadow, {.skills = {SkillKind::Roll, SkillKind::Foot}}};
     ControlButtons& buttons = *level.levelScene()->groupControlButtons;
     const std::vector<SkillButtons::Entry>& skills =
@@ -32,7 +32,7 @@ struct Control {
     Does does;
 };
 
-TEST_F(Controls, EveryKeyAndPadButtonDoesWhatItsFingerDoes) {
+TEST_F(LevelControls, EveryKeyAndPadButtonDoesWhatItsFingerDoes) {
     const Control table[] = {{false, "s", Does::Dive},
                              {false, "down", Does::Dive},
                              {true, "x", Does::Dive},
@@ -104,7 +104,7 @@ TEST_F(Controls, EveryKeyAndPadButtonDoesWhatItsFingerDoes) {
     }
 }
 
-TEST_F(Controls, FingersAndKeysEachKeepTheirOwnPress) {
+TEST_F(LevelControls, FingersAndKeysEachKeepTheirOwnPress) {
     finger(TouchPhase::Began, buttons.dropDownButton, 1);
     finger(TouchPhase::Began, buttons.pinwheelButton, 2);
     level.run(200ms);
@@ -124,7 +124,7 @@ TEST_F(Controls, FingersAndKeysEachKeepTheirOwnPress) {
     EXPECT_FALSE(buttons.pinwheelButton.isPressing());
 }
 
-TEST_F(Controls, AKeyReleasedInAPauseLetsGoAndNoneActsUnderThePopup) {
+TEST_F(LevelControls, AKeyReleasedInAPauseLetsGoAndNoneActsUnderThePopup) {
     level.key("s", true);
     level.run(100ms);
     level.tap(*level.levelScene()->btnOption);
