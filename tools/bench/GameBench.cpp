@@ -110,6 +110,7 @@ void frames(benchmark::State& state, const std::string& mapKey) {
         state.counters["logic_p99_ms"] = percentile99Of(costs.logic);
         state.counters["draw_calls"] = static_cast<double>(costs.mostDrawCalls);
         state.counters["frame_ms"] = meanOf(costs.whole);
+        state.counters["frame_p99_ms"] = percentile99Of(costs.whole);
     }
     state.counters["of_plain_frame"] = state.counters["frame_ms"] / plainFrame();
 }
