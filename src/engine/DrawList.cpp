@@ -31,6 +31,13 @@ Vec2 miterAt(std::span<const Vec2> points, std::size_t corner) {
     return (before + after) * (1 / std::max(1 + before.x * after.x + before.y * after.y, 0.25f));
 }
 
+/// Where an edge lies on whole pixels, every pixel is either inside or outside.
+bool isOnWholePixels(Vec2 point) {
+    constexpr float tolerance = 0.01f;
+    return std::abs(point.x - std::round(point.x)) < tolerance &&
+           std::abs(point.y - std::round(point.y)) < tolerance;
+}
+
 bool isUprightRectangle(std::span<const Vec2> p) {
     return p.size() == 4 && p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
 }
@@ -97,16 +104,81 @@ void DrawList::addPolygon(std::span<const Vec2> points, const DrawState& state) 
 }
 
 void DrawList::addLine(std::span<const Vec2> points, float width, bool isClosed, const DrawState& state) {
-    for (std::size_t i = 0; i + (isClosed ? 0 : 1) < points.size(); ++i) {
-        const std::size_t next = (i + 1) % points.size();
-        const auto sideAt = [&](std::size_t corner) {
-            const bool isEnd = !isClosed && (corner == 0 || corner + 1 == points.size());
-            return (isEnd ? normalOf(points[i], points[next]) : miterAt(points, corner)) * (width / 2);
-        };
-        const std::array segment{points[i] + sideAt(i), points[next] + sideAt(next),
-                                 points[next] - sideAt(next), points[i] - sideAt(i)};
-        addPolygon(segment, state);
+    const std::size_t count = points.size();
+    const Transform& toPixels = state.transform;
+    const float pixelWidth = width * std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
+    if (count < 2 || !(pixelWidth > 0) || state.color.a <= 0)
+        return;
+    // A line thinner than a pixel is drawn a pixel wide and as much fainter, which covers as much.
+    DrawState faded = state;
+    if (pixelWidth < 1) {
+        faded.color.a *= pixelWidth;
+        width /= pixelWidth;
     }
+
+    // The way across the line at a point, as long as half its width; or the way along it at an end.
+    const auto isEnd = [&](std::size_t i) { return !isClosed && (i == 0 || i + 1 == count); };
+    const auto endSegment = [&](std::span<const Vec2> line, std::size_t i) {
+        return i == 0 ? std::pair{line[0], line[1]} : std::pair{line[i - 1], line[i]};
+    };
+    const auto across = [&](std::span<const Vec2> line, std::size_t i) {
+        if (!isEnd(i))
+            return miterAt(line, i);
+        const auto [from, to] = endSegment(line, i);
+        return normalOf(from, to);
+    };
+
+    // Both sides, in pixels.
+    scratch_.resize(2 * count);
+    const std::array sides{std::span(scratch_).first(count), std::span(scratch_).last(count)};
+    Rect box = Rect::at(toPixels.apply(points[0]), {});
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 half = across(points, i) * (width / 2);
+        sides[0][i] = toPixels.apply(points[i] + half);
+        sides[1][i] = toPixels.apply(points[i] - half);
+        box = box.united(Rect::at(sides[0][i], {})).united(Rect::at(sides[1][i], {}));
+    }
+    if (!isVisible(box))
+        return;
+
+    // One strip for the whole line, so that its pieces do not overlap where they meet. Each side becomes an
+    // inner vertex and a transparent outer one, a pixel apart, as the edge of a polygon does; so does an open
+    // end.
+    Batch& batch = batchFor(nullptr, faded, box.grown(1));
+    batch.isSolid = false;
+    const auto color = premultiplied(faded);
+    const int first = static_cast<int>(vertices_.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        std::array<Vec2, 2> edge;
+        for (int side = 0; side < 2; ++side) {
+            const Vec2 away = sides[side][i] - sides[1 - side][i];
+            edge[side] = across(sides[side], i) * 0.5f;
+            if (edge[side].x * away.x + edge[side].y * away.y < 0)
+                edge[side] = -edge[side];
+        }
+        Vec2 end{};
+        if (isEnd(i)) {
+            const auto [from, to] = endSegment(points, i);
+            const Vec2 outward = toPixels.apply(i == 0 ? from : to) - toPixels.apply(i == 0 ? to : from);
+            end = outward.normalized() * 0.5f;
+        }
+        vertices_.push_back({sides[0][i] + edge[0] + end, {}});
+        vertices_.push_back({sides[0][i] - edge[0] - end, color});
+        vertices_.push_back({sides[1][i] - edge[1] - end, color});
+        vertices_.push_back({sides[1][i] + edge[1] + end, {}});
+    }
+
+    std::vector<int>& indices = contents_[batch.content].indices;
+    for (std::size_t i = 0; i + (isClosed ? 0 : 1) < count; ++i) {
+        const int from = first + 4 * static_cast<int>(i);
+        const int to = first + 4 * static_cast<int>((i + 1) % count);
+        for (int band = 0; band < 3; ++band)
+            indices.insert(indices.end(), {from + band, to + band, to + band + 1, from + band, to + band + 1,
+                                           from + band + 1});
+    }
+    if (!isClosed)
+        for (const int end : {first, first + 4 * static_cast<int>(count - 1)})
+            indices.insert(indices.end(), {end + 1, end + 2, end + 3, end + 1, end + 3, end});
 }
 
 void DrawList::addPixelPolygon(std::span<const Vec2> points, const DrawState& state) {
@@ -124,7 +196,7 @@ void DrawList::addPixelPolygon(std::span<const Vec2> points, const DrawState& st
 
     Batch& batch = batchFor(nullptr, state, box.grown(1));
     const auto color = premultiplied(state);
-    if (isUprightRectangle(points)) {
+    if (isUprightRectangle(points) && std::ranges::all_of(points, isOnWholePixels)) {
         addCorners(batch, {{{points[0], color}, {points[1], color}, {points[2], color}, {points[3], color}}});
         return;
     }

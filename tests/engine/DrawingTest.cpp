@@ -131,14 +131,92 @@ TEST_F(Drawing, APictureJoinsAnEarlierBatchOnlyPastWhatItDoesNotCover) {
     EXPECT_THAT(sim.pixelAt({290, 300}), LooksLike(white));
 }
 
-TEST_F(Drawing, ACirclesEdgeIsSmooth) {
-    stage.add<Circle>(100.f).setPosition({400, 320});
+/// Writes a 256 x 256 picture of a white disc of radius 125, without any grey at its edge.
+std::string discPicture(const TemporaryFolder& folder) {
+    Screenshot picture{256, 256};
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const std::uint8_t level = std::hypot(x + 0.5f - 128, y + 0.5f - 128) < 125 ? 255 : 0;
+            picture.bytes.insert(picture.bytes.end(), {level, level, level, 255});
+        }
+    picture.save(folder.path() / "disc.png");
+    return "disc.png";
+}
+
+TEST_F(Drawing, EveryShapesEdgeIsABandOfPartlyCoveredPixelsAtAnySizeOfWindow) {
+    struct Case {
+        const char* shape;
+        /// In pixels of the smaller window.
+        float edgeLength;
+        std::function<void(Simulation&)> draw;
+    };
+    const Vec2 center{400, 320};
+    const std::string disc = discPicture(folder);
+    const std::vector<Case> cases{
+        {"circle", 2 * pi * 100,
+         [&](Simulation& sim) { sim.engine.stage.add<Circle>(100.f).setPosition(center); }},
+        // What lies under a mask is drawn into a picture of its own first.
+        {"circle under a mask", 2 * pi * 100,
+         [&](Simulation& sim) {
+             Group& group = sim.engine.stage.add<Group>();
+             group.setPosition(center);
+             group.add<Circle>(100.f);
+             Mask& mask = group.setMask(Mask::image(sim.engine.graphics.loadMask(disc)));
+             mask.xScale = mask.yScale = 1.5f;
+         }},
+        {"rounded rectangle", 2 * (220 + 80) + 2 * pi * 40,
+         [&](Simulation& sim) {
+             auto& box = sim.engine.stage.add<Rectangle>(Size{300, 160});
+             box.cornerRadius = 40;
+             box.setPosition(center);
+             box.rotation = 15;
+         }},
+        {"rectangle between pixels", 2 * (300 + 160),
+         [&](Simulation& sim) {
+             sim.engine.stage.add<Rectangle>(Size{300, 160}).setPosition(center + Vec2{0.3f, 0.3f});
+         }},
+        {"line", 2 * 4 * std::hypot(100.f, 100.f),
+         [&](Simulation& sim) {
+             const std::vector<Vec2> zigzag{{-200, -50}, {-100, 50}, {0, -50}, {100, 50}, {200, -50}};
+             sim.engine.stage.add<Line>(zigzag, 4.f).setPosition(center);
+         }},
+        // Shrunk to a quarter, as an iris is on its way shut.
+        {"iris", 2 * pi * 125 / 4,
+         [&](Simulation& sim) {
+             sim.engine.stage.add<Rectangle>(Size{2000, 2000}).setPosition(center);
+             Mask& iris = sim.engine.stage.setMask(Mask::image(sim.engine.graphics.loadMask(disc)));
+             iris = {iris.texture, iris.size, center.x, center.y, 0.25f, 0.25f, 30};
+         }},
+    };
+    for (const Case& c : cases)
+        for (const Size pixels : {Size{1136, 640}, Size{1560, 720}}) {
+            Simulation sized({.resources = {folder.path()}, .pixels = pixels});
+            c.draw(sized);
+            const Screenshot shot = sized.screenshot();
+            int greys = 0;
+            for (int y = 0; y < shot.height; ++y)
+                for (int x = 0; x < shot.width; ++x)
+                    greys += shot.pixel(x, y).r > 0.1f && shot.pixel(x, y).r < 0.9f;
+            // About one a pixel of edge: none is a staircase, and many a blur.
+            EXPECT_THAT(greys / (c.edgeLength * pixels.height / 640),
+                        testing::AllOf(testing::Gt(0.5f), testing::Lt(2.5f)))
+                << c.shape << " at " << pixels.width << " x " << pixels.height;
+        }
+}
+
+TEST_F(Drawing, TheLengthsOfALineDoNotOverlapWhereTheyMeet) {
+    auto& ring = stage.add<Circle>(100.f, transparent);
+    ring.strokeWidth = 6;
+    ring.strokeColor = {1, 1, 1, 0.5f};
+    ring.setPosition({400.3f, 320.3f});
     const Screenshot shot = sim.screenshot();
-    int greys = 0;
-    for (int x = 470; x < 668; ++x)
-        for (int y = 220; y < 320; ++y)
-            greys += shot.pixel(x, y).r > 0.1f && shot.pixel(x, y).r < 0.9f;
-    EXPECT_THAT(greys, testing::AllOf(testing::Gt(150), testing::Lt(400)));
+    for (int step = 0; step < 360; ++step) {
+        const float angle = toRadians(static_cast<float>(step));
+        const Vec2 pixel = Vec2{568.3f, 320.3f} + Vec2{std::cos(angle), std::sin(angle)} * 100;
+        EXPECT_THAT(shot.pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y)),
+                    LooksLike(Color{0.5f, 0.5f, 0.5f}))
+            << step << " degrees";
+    }
 }
 
 TEST_F(Drawing, AFrameAnimationWaitsForPlayAndRestsOnItsLastFrame) {

@@ -43,6 +43,42 @@ bool premultiply(SDL_Surface& surface) {
     return isOpaque;
 }
 
+/// Half the size, each pixel weighing the four by four around it as 1, 3, 3, 1 on either axis, so that even a
+/// hard edge is smooth in every copy.
+Surface halved(const SDL_Surface& picture) {
+    const int width = std::max(picture.w / 2, 1);
+    const int height = std::max(picture.h / 2, 1);
+    Surface half(check(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+                       "Cannot make a picture"));
+    const auto* from = static_cast<const Uint8*>(picture.pixels);
+    auto* to = static_cast<Uint8*>(half->pixels);
+    constexpr std::array<int, 4> weights{1, 3, 3, 1};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int channel = 0; channel < 4; ++channel) {
+                int sum = 0;
+                for (int dy = 0; dy < 4; ++dy)
+                    for (int dx = 0; dx < 4; ++dx) {
+                        const int sourceX = std::clamp(2 * x + dx - 1, 0, picture.w - 1);
+                        const int sourceY = std::clamp(2 * y + dy - 1, 0, picture.h - 1);
+                        sum +=
+                            weights[dx] * weights[dy] * from[sourceY * picture.pitch + 4 * sourceX + channel];
+                    }
+                to[y * half->pitch + 4 * x + channel] = static_cast<Uint8>((sum + 32) / 64);
+            }
+    return half;
+}
+
+/// Clears the outermost pixels. A mask is drawn only within its outline, which would cut off sharply whatever
+/// reaches its border.
+void clearBorder(SDL_Surface& picture) {
+    auto* bytes = static_cast<Uint8*>(picture.pixels);
+    for (int y = 0; y < picture.h; ++y)
+        for (int x = 0; x < picture.w; ++x)
+            if (x == 0 || y == 0 || x == picture.w - 1 || y == picture.h - 1)
+                std::fill_n(bytes + y * picture.pitch + 4 * x, 4, Uint8{0});
+}
+
 SDL_Rect pixelsOf(const Rect& box) {
     const auto left = static_cast<int>(std::lround(box.left));
     const auto top = static_cast<int>(std::lround(box.top));
@@ -87,6 +123,19 @@ void Renderer::upload(const LazyTexture& texture) {
                              "Cannot make a texture"));
     SDL_UpdateTexture(texture.gpu_.get(), nullptr, pixels->pixels, pixels->pitch);
     SDL_SetTextureScaleMode(texture.gpu_.get(), SDL_ScaleModeLinear);
+    if (!texture.isMask_)
+        return;
+    for (Surface copy = halved(*pixels); copy->w > 1 || copy->h > 1;) {
+        Surface next = halved(*copy);
+        clearBorder(*copy);
+        GpuTexture& smaller =
+            texture.smaller_.emplace_back(check(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                                                  SDL_TEXTUREACCESS_STATIC, copy->w, copy->h),
+                                                "Cannot make a texture"));
+        SDL_UpdateTexture(smaller.get(), nullptr, copy->pixels, copy->pitch);
+        SDL_SetTextureScaleMode(smaller.get(), SDL_ScaleModeLinear);
+        copy = std::move(next);
+    }
 }
 
 void Renderer::draw(const DrawList& list, const SDL_Rect& viewport) {
@@ -165,8 +214,9 @@ void Renderer::end() {
     const DrawList::BeginMask mask = masks_.back();
     if (const auto* texture = static_cast<const LazyTexture*>(mask.texture)) {
         upload(*texture);
-        SDL_SetTextureBlendMode(texture->gpu_.get(), keepUnderAlpha());
-        drawCorners(texture->gpu_.get(), mask.corners, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
+        SDL_Texture* picture = pictureOf(*texture, mask.corners);
+        SDL_SetTextureBlendMode(picture, keepUnderAlpha());
+        drawCorners(picture, mask.corners, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
     }
     masks_.pop_back();
     restoreTarget();
@@ -234,6 +284,18 @@ void Renderer::drawCorners(SDL_Texture* texture, const std::array<Vec2, 4>& corn
     if (!fan.empty())
         SDL_RenderGeometry(renderer_.get(), texture, outline.data(), static_cast<int>(outline.size()),
                            fan.data(), static_cast<int>(fan.size()));
+}
+
+SDL_Texture* Renderer::pictureOf(const LazyTexture& mask, const std::array<Vec2, 4>& corners) {
+    // Filtering reads the four nearest pixels of the picture, so each pixel drawn may stand for at most about
+    // one and a half of them.
+    const float shrink = std::min(mask.size_.width / (corners[1] - corners[0]).length(),
+                                  mask.size_.height / (corners[3] - corners[0]).length());
+    const float halvings = std::round(std::log2(shrink));
+    if (!(halvings >= 1) || mask.smaller_.empty())
+        return mask.gpu_.get();
+    const auto copy = static_cast<std::size_t>(std::min(halvings, static_cast<float>(mask.smaller_.size())));
+    return mask.smaller_[copy - 1].get();
 }
 
 SDL_Texture* Renderer::layer(std::size_t depth) {

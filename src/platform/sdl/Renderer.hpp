@@ -4,6 +4,7 @@
 #include "platform/sdl/Sdl.hpp"
 
 #include <functional>
+#include <vector>
 
 namespace kipzo::sdl {
 
@@ -11,7 +12,8 @@ namespace kipzo::sdl {
 class LazyTexture : public Texture {
 public:
     /// `decode` gives RGBA bytes, not premultiplied.
-    LazyTexture(Size size, std::function<Surface()> decode) : size_(size), decode_(std::move(decode)) {}
+    LazyTexture(Size size, std::function<Surface()> decode, bool isMask = false)
+        : size_(size), decode_(std::move(decode)), isMask_(isMask) {}
 
     Size size() const override { return size_; }
 
@@ -24,6 +26,10 @@ private:
     mutable std::shared_ptr<SDL_Renderer> renderer_;
     mutable GpuTexture gpu_;
     mutable bool isOpaque_ = false;
+    bool isMask_;
+    /// Of a mask, each half the size of the one before: an iris shrinks its picture to a few pixels, and
+    /// drawn that small from the whole one, its edge would be a staircase.
+    mutable std::vector<GpuTexture> smaller_;
 };
 
 /// A window, and the drawing of DrawLists into it.
@@ -50,6 +56,8 @@ private:
     void begin(const DrawList::BeginMask& mask);
     void end();
     void restoreTarget();
+    /// The copy of a mask that is drawn about as large as it is.
+    SDL_Texture* pictureOf(const LazyTexture& mask, const std::array<Vec2, 4>& corners);
     void drawCorners(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
                      const std::array<Vec2, 4>& uvs);
     SDL_Texture* layer(std::size_t depth);

@@ -71,12 +71,15 @@ TexturePtr SdlGraphics::load(const std::string& file, bool isMask) {
     const auto size = files_.exists(file) ? imageSizeOf(path) : std::nullopt;
     if (!size || size->width < 1 || size->height < 1)
         throw Error("Cannot load the image " + file);
-    const auto texture = std::make_shared<sdl::LazyTexture>(*size, [path, isMask] {
-        auto pixels = toRgba(sdl::Surface(sdl::check(IMG_Load(path.c_str()), "Cannot decode " + path)));
-        if (isMask)
-            brightnessToAlpha(*pixels);
-        return pixels;
-    });
+    const auto texture = std::make_shared<sdl::LazyTexture>(
+        *size,
+        [path, isMask] {
+            auto pixels = toRgba(sdl::Surface(sdl::check(IMG_Load(path.c_str()), "Cannot decode " + path)));
+            if (isMask)
+                brightnessToAlpha(*pixels);
+            return pixels;
+        },
+        isMask);
     onLoaded(*texture);
     cached = texture;
     return texture;
