@@ -28,6 +28,8 @@ constexpr int likelyDamage = 30;
 /// A creature out of sight has gone on somewhere; it is kept in mind only so long.
 constexpr Millis creatureMemory = 2s;
 constexpr float waitingDistance = 215;
+/// How long the hero waits on a platform for something to happen before it turns back.
+constexpr Millis idleWait = 3s;
 constexpr Rect torsoBox{-38.5f, -49, 38.5f, 28};
 
 /// What a player takes a thing for at a glance; nothing for what does not matter to the hero.
@@ -64,6 +66,7 @@ std::optional<Look> lookOf(const Entity& entity) {
     case ControlPlatform: return Look::Switch;
     case FeverItem: return Look::Fever;
     case PotionItem: return Look::Potion;
+    case Coin: return Look::Star;
     default: return std::nullopt;
     }
 }
@@ -161,6 +164,15 @@ void Eyes::look(const LevelMap& map, const std::optional<Flyer>& hero) {
              .animation = animationOf(*entity),
              .facing = entity->facing(),
              .tipped = entity->rotation});
+    }
+    if (map.groupHud) {
+        const Frame arrow = map.game.textures.getFrame("arrow.png");
+        for (std::size_t i = 0; i < map.groupHud->numChildren(); ++i) {
+            const auto* image = dynamic_cast<const Image*>(&map.groupHud->child(i));
+            if (image && image->isVisible && image->rotation == 0 &&
+                image->frame().texture == arrow.texture && image->frame().region == arrow.region)
+                sighting.arrows.push_back(image->xScale < 0 ? -1 : 1);
+        }
     }
     sightings_.push_back(std::move(sighting));
     if (sightings_.size() > lateFrames)
@@ -324,28 +336,48 @@ std::vector<std::vector<Goal>> Eyes::goals(const LevelMap& map) {
     return goals;
 }
 
-std::vector<std::vector<Goal>> Eyes::frontier(const Chart& chart) const {
-    std::vector<const Chart::Spot*> unvisited;
+std::vector<std::vector<Goal>> Eyes::frontier(const Chart& chart) {
+    const Sighting* seen = latest();
+    if (!seen || !lastHero_)
+        return {};
+    // Where nobody has been yet, and the stars, which lead the way even where nothing is seen to land on.
+    std::vector<Goal> unknown;
     for (const Chart::Spot& spot : chart.spots())
         if (spot.platform && !isVisited(spot.foot))
-            unvisited.push_back(&spot);
-    if (unvisited.empty())
-        return {};
-    // On along the stage first, then anywhere else that has not been tried.
-    std::ranges::sort(unvisited, std::greater{}, [](const Chart::Spot* spot) { return spot->foot.x; });
-    std::vector<std::vector<Goal>> ranks(2);
-    for (std::size_t i = 0; i < std::min<std::size_t>(unvisited.size(), 3); ++i)
-        ranks[0].push_back(spotGoal(*unvisited[i]));
-    const auto by = [&](auto key) { return **std::ranges::min_element(unvisited, {}, key); };
-    ranks[1].push_back(spotGoal(by([](const Chart::Spot* spot) { return spot->foot.x; })));
-    ranks[1].push_back(spotGoal(by([](const Chart::Spot* spot) { return spot->foot.y; })));
-    ranks[1].push_back(spotGoal(by([](const Chart::Spot* spot) { return -spot->foot.y; })));
+            unknown.push_back(spotGoal(spot));
+    for (const auto& [id, memory] : memories_)
+        if (memory.last.look == Look::Star && memory.last.isDrawn && memory.last.entity)
+            unknown.push_back({track(*memory.last.entity), Goal::Touch::Any, true});
+
+    // On along the stage, or where the HUD's arrow points, first; then a while on the platform underfoot,
+    // which may yet move; then anywhere else.
+    const float ahead = seen->arrows.empty() ? 1 : seen->arrows.front();
+    const auto onward = [&](const Goal& goal) { return goal.box.center().x * ahead; };
+    std::ranges::sort(unknown, std::greater{}, onward);
+    std::vector<std::vector<Goal>> ranks(3);
+    for (std::size_t i = 0; i < std::min<std::size_t>(unknown.size(), 3); ++i)
+        ranks[0].push_back(unknown[i]);
+    if (const auto under = chart.spotUnder(lastHero_->position)) {
+        const Ref<Entity>& platform = chart.spots()[*under].platform;
+        if (seen->time - progressAt_ >= idleWait)
+            waitedOn_.insert(platform.get());
+        else if (!waitedOn_.contains(platform.get()))
+            ranks[1].push_back({track(*platform), Goal::Touch::Feet});
+    }
+    if (!unknown.empty()) {
+        const auto by = [&](auto key) { return *std::ranges::min_element(unknown, {}, key); };
+        ranks[2].push_back(by(onward));
+        ranks[2].push_back(by([](const Goal& goal) { return goal.box.center().y; }));
+        ranks[2].push_back(by([](const Goal& goal) { return -goal.box.center().y; }));
+    }
     return ranks;
 }
 
 void Eyes::visit(Vec2 position) {
-    if (std::ranges::none_of(visited_, [&](Vec2 place) { return (place - position).length() < 50; }))
+    if (std::ranges::none_of(visited_, [&](Vec2 place) { return (place - position).length() < 50; })) {
         visited_.push_back(position);
+        progressAt_ = latest() ? latest()->time : Millis{};
+    }
 }
 
 bool Eyes::isVisited(Vec2 foot) const {
@@ -369,13 +401,16 @@ Goal Eyes::fightGoal(const LevelMap& map) const {
     const float heroX = lastHero_ ? lastHero_->position.x : 0;
     const Memory* best = nullptr;
     std::pair<int, float> bestUrgency{};
-    const Memory* boss = nullptr;
+    bool isBossInSight = false;
+    float bossX = 0;
     for (const auto& [id, memory] : memories_) {
         const Glance& last = memory.last;
         if (!last.entity || !last.isDrawn || !seen || memory.seenAt != seen->time)
             continue;
-        if (last.entity.get() == LevelMap::findIn(map.tableObjects, "boss"))
-            boss = &memory;
+        if (last.entity.get() == LevelMap::findIn(map.tableObjects, "boss")) {
+            isBossInSight = true;
+            bossX = last.box.center().x;
+        }
         std::optional<int> rank;
         if (last.look == Look::Thunder)
             rank = 0;
@@ -392,13 +427,16 @@ Goal Eyes::fightGoal(const LevelMap& map) const {
     if (best)
         return {track(*best->last.entity),
                 best->last.look == Look::Creature ? Goal::Touch::Stomp : Goal::Touch::Any};
-    // Out of the boss's way, on the hero's side of it if there is room.
+    // Out of the boss's way, on the hero's side of it if there is room. One that is out of sight may come
+    // down anywhere, so the hero keeps going from one side of the arena to the other.
     const float halfWidth = map.game.screen.actualWidth / 2;
-    float place = 0;
-    if (boss) {
-        const float x = boss->last.box.center().x;
-        const float side = heroX < x ? -waitingDistance : waitingDistance;
-        place = std::abs(x + side) < halfWidth - 50 ? x + side : x - side;
+    float place = waitingSide_ * halfWidth / 2;
+    if (isBossInSight) {
+        const float side = heroX < bossX ? -waitingDistance : waitingDistance;
+        place = std::abs(bossX + side) < halfWidth - 50 ? bossX + side : bossX - side;
+    } else if (std::abs(heroX - place) < 80) {
+        waitingSide_ = -waitingSide_;
+        place = -place;
     }
     return {{.box = Rect::around({place, 0}, {})}};
 }

@@ -30,7 +30,7 @@ public:
     virtual std::vector<std::vector<Goal>> goals(const LevelMap& map) = 0;
     virtual std::vector<Goal> hints(const LevelMap& map) const = 0;
     /// Where to look when nothing is known to head for, the most promising first.
-    virtual std::vector<std::vector<Goal>> frontier([[maybe_unused]] const Chart& chart) const { return {}; }
+    virtual std::vector<std::vector<Goal>> frontier([[maybe_unused]] const Chart& chart) { return {}; }
     /// The goal has been met, by the hero that is seen there.
     virtual bool hasMet(const Goal& goal, const Player& hero, const Flyer& seen) const = 0;
     /// Something has come into view that the chart lacks.
@@ -86,6 +86,7 @@ struct Glance {
         Fever,
         Potion,
         Thunder,
+        Star,
     };
 
     /// Only to tell one thing from another, never read.
@@ -117,7 +118,7 @@ public:
     Mover track(Entity& entity) const override;
     std::vector<std::vector<Goal>> goals(const LevelMap& map) override;
     std::vector<Goal> hints(const LevelMap&) const override { return {}; }
-    std::vector<std::vector<Goal>> frontier(const Chart& chart) const override;
+    std::vector<std::vector<Goal>> frontier(const Chart& chart) override;
     bool hasMet(const Goal& goal, const Player& hero, const Flyer& seen) const override;
     bool hasSeenMore() override { return std::exchange(hasSeenMore_, false); }
     bool isFight(const LevelMap& map) const override;
@@ -130,6 +131,8 @@ public:
         Rect view;
         std::vector<Glance> things;
         std::optional<Flyer> hero;
+        /// The HUD's arrows at the edges of the screen, -1 on the left and 1 on the right.
+        std::vector<float> arrows;
     };
     const Sighting* latest() const { return sightings_.size() >= lateFrames ? &sightings_.front() : nullptr; }
 
@@ -166,6 +169,12 @@ private:
     /// Where the hero has been, so that it looks elsewhere for what it has not found.
     std::vector<Vec2> visited_;
     std::unordered_set<const Entity*> met_;
+    /// When the hero last reached a place where it had not been.
+    Millis progressAt_{};
+    /// The platforms on which it has waited in vain for something to happen.
+    std::unordered_set<const Entity*> waitedOn_;
+    /// The side of the arena where it waits for a boss out of sight.
+    mutable float waitingSide_ = 1;
     bool hasSeenMore_ = false;
 };
 
