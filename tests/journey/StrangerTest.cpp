@@ -69,8 +69,8 @@ TEST(Stranger, SeesAQuarterOfASecondLateAndForeseesTheHero) {
             watch(playtest, eyes, 1, speed);
         }
         int moving = 0;
-        for (const auto& [entity, memory] : eyes.memories()) {
-            const std::vector<Vec2>& places = trails.at(entity);
+        for (const auto& [serial, memory] : eyes.memories()) {
+            const std::vector<Vec2>& places = trails.at(memory.last.id);
             if (memory.seenAt == eyes.latest()->time) {
                 EXPECT_EQ(memory.last.place, places[places.size() - Eyes::lateFrames]);
                 moving += places.back() != places[places.size() - Eyes::lateFrames] ? 1 : 0;

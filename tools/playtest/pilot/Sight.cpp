@@ -94,6 +94,45 @@ bool covers(const Rect& outer, const Rect& inner) {
            outer.bottom >= inner.bottom;
 }
 
+/// How far the places stray from the line through the first and the one furthest from it.
+float strayOf(const std::vector<std::pair<Vec2, Rect>>& stations) {
+    const Vec2 first = stations.front().first;
+    const Vec2 last = std::ranges::max(stations, {}, [&](const auto& station) {
+                          return (station.first - first).length();
+                      }).first;
+    const Vec2 way = last - first;
+    float stray = 0;
+    for (const auto& [place, box] : stations)
+        stray = std::max(stray, std::abs(way.x * (place.y - first.y) - way.y * (place.x - first.x)) /
+                                    std::max(way.length(), 1.f));
+    return stray;
+}
+
+/// What follows from the places where a travelling platform has been seen and from how it moves now: it may
+/// go on past the last of them, and one whose places ring a middle goes round it.
+void goOn(Surface& surface, const Eyes::Memory& memory) {
+    constexpr float moving = 5;
+    const Vec2 velocity = memory.velocity;
+    if (velocity.x > moving)
+        surface.leeway.right = never;
+    if (velocity.x < -moving)
+        surface.leeway.left = -never;
+    if (velocity.y > moving)
+        surface.leeway.bottom = never;
+    if (velocity.y < -moving)
+        surface.leeway.top = -never;
+    if (memory.stations.size() < 5 || strayOf(memory.stations) < 40)
+        return;
+    Rect ring = Rect::at(memory.stations.front().first, {});
+    for (const auto& [place, box] : memory.stations)
+        ring = ring.united(Rect::at(place, {}));
+    surface.arm = memory.last.place - ring.center();
+    surface.turnRate = (surface.arm.x * velocity.y - surface.arm.y * velocity.x) /
+                       std::max(surface.arm.length() * surface.arm.length(), 1.f);
+    surface.velocity = {};
+    surface.leeway = {-never, -never, never, never};
+}
+
 Surface::Kind kindOf(const Glance& glance) {
     switch (glance.look) {
     case Look::Mushroom: return Surface::Kind::Mushroom;
@@ -184,7 +223,7 @@ void Eyes::look(const LevelMap& map, const std::optional<Flyer>& hero) {
             for (auto& [id, memory] : memories_)
                 if (memory.last.look == Look::QuestGiver &&
                     memory.last.box.grown(60).contains(lastHero_->position))
-                    met_.insert(id);
+                    met_.insert(memory.last.id);
     }
 }
 
@@ -195,22 +234,28 @@ void Eyes::remember(const Sighting& sighting) {
         visit(sighting.hero->position);
     }
     for (const Glance& thing : sighting.things) {
-        const auto found = memories_.find(thing.id);
+        const auto serial = serials_.find(thing.id);
         // What is not drawn has not been seen; the edges of the level are seen in its scenery.
-        if (found == memories_.end()) {
+        if (serial == serials_.end()) {
             if (thing.isDrawn || thing.look == Look::Wall) {
-                memories_[thing.id] = {thing, sighting.time, {}, thing.box, {{thing.place, thing.box}}};
+                serials_[thing.id] = nextSerial_;
+                memories_[nextSerial_++] = {.last = thing,
+                                            .seenAt = sighting.time,
+                                            .extent = thing.box,
+                                            .stations = {{thing.place, thing.box}}};
                 hasSeenMore_ = hasSeenMore_ || isSurface(thing.look);
             }
             continue;
         }
-        Memory& memory = found->second;
+        Memory& memory = memories_.at(serial->second);
         const float elapsed = toSeconds(sighting.time - memory.seenAt);
         const Vec2 way = thing.place - memory.last.place;
         const Vec2 velocity = way * (1 / std::max(elapsed, 1e-3f));
-        memory.velocity = elapsed < 0.2f && velocity.length() < fastestMotion
-                              ? (velocity + memory.velocity) * 0.5f
-                              : Vec2{};
+        const bool isSmooth = elapsed < 0.2f && velocity.length() < fastestMotion;
+        const float fallRate = (velocity.y - memory.step.y) / std::max(elapsed, 1e-3f);
+        memory.fallRate = isSmooth && fallRate > 200 && fallRate < 2000 ? fallRate : 0;
+        memory.velocity = isSmooth ? (velocity + memory.velocity) * 0.5f : Vec2{};
+        memory.step = isSmooth ? velocity : Vec2{};
         const bool hasGrown = way.length() < 0.5f && !covers(memory.extent, thing.box);
         memory.extent = way.length() < 0.5f ? memory.extent.united(thing.box) : thing.box;
         memory.last = thing;
@@ -250,7 +295,15 @@ World Eyes::survey(const LevelMap& map) {
     const Sighting* seen = latest();
     if (!seen)
         return world_;
-    std::erase_if(memories_, [](const auto& memory) { return !memory.second.last.entity; });
+    // What is gone from the level is forgotten, so that nothing new is taken for it.
+    for (auto memory = memories_.begin(); memory != memories_.end();) {
+        if (memory->second.last.entity) {
+            ++memory;
+            continue;
+        }
+        serials_.erase(memory->second.last.id);
+        memory = memories_.erase(memory);
+    }
     for (const auto& [id, memory] : memories_) {
         const Glance& last = memory.last;
         const bool isInSight = memory.seenAt == seen->time;
@@ -262,12 +315,20 @@ World Eyes::survey(const LevelMap& map) {
         } else if (last.look == Look::Water) {
             world_.hazards.push_back({mover, LifeBar::maxLife});
         } else if (isHarmful(last.look)) {
-            if (last.isDrawn && last.animation != "onDeath" && seen->time - memory.seenAt < creatureMemory)
-                world_.hazards.push_back({mover, likelyDamage, last.look == Look::Creature});
+            if (last.isDrawn && last.animation != "onDeath" && seen->time - memory.seenAt < creatureMemory) {
+                Hazard hazard{mover, likelyDamage, last.look == Look::Creature};
+                if (isInSight && last.look == Look::Missile) {
+                    hazard.velocity = memory.step;
+                    hazard.fallRate = memory.fallRate;
+                }
+                world_.hazards.push_back(hazard);
+            }
         } else if (isSurface(last.look)) {
             Surface surface{mover, kindOf(last)};
             surface.facing = last.facing;
-            surface.solidIn = !last.isDrawn                                                 ? never
+            // One that travels may be anywhere by now, once it is out of sight.
+            const bool isGone = memory.stations.size() > 1 && !isInSight;
+            surface.solidIn = !last.isDrawn || isGone                                       ? never
                               : last.look == Look::Mushroom && last.animation == "onAction" ? 1
                               : last.look == Look::Log && last.tipped != 0                  ? 0.6f
                                                                                             : 0;
@@ -280,6 +341,8 @@ World Eyes::survey(const LevelMap& map) {
                 }
                 surface.leeway = {reach.left - last.box.left, reach.top - last.box.top,
                                   reach.right - last.box.right, reach.bottom - last.box.bottom};
+                if (isInSight)
+                    goOn(surface, memory);
             }
             world_.surfaces.push_back(surface);
         }
@@ -287,15 +350,20 @@ World Eyes::survey(const LevelMap& map) {
     return world_;
 }
 
+const Eyes::Memory* Eyes::memoryOf(const Entity& entity) const {
+    const auto serial = serials_.find(&entity);
+    return serial == serials_.end() ? nullptr : &memories_.at(serial->second);
+}
+
 Mover Eyes::track(Entity& entity) const {
-    const auto found = memories_.find(&entity);
-    if (found == memories_.end())
+    const Memory* found = memoryOf(entity);
+    if (!found)
         return {.entity = entity, .box = boxOf(entity)};
     const Sighting* seen = latest();
-    const bool isInSight = seen && found->second.seenAt == seen->time;
+    const bool isInSight = seen && found->seenAt == seen->time;
     return {.entity = entity,
-            .box = isHarmful(found->second.last.look) ? found->second.last.box : found->second.extent,
-            .velocity = isInSight ? found->second.velocity : Vec2{}};
+            .box = isHarmful(found->last.look) ? found->last.box : found->extent,
+            .velocity = isInSight ? found->velocity : Vec2{}};
 }
 
 std::vector<std::vector<Goal>> Eyes::goals(const LevelMap& map) {
@@ -310,7 +378,7 @@ std::vector<std::vector<Goal>> Eyes::goals(const LevelMap& map) {
         };
         switch (last.look) {
         case Look::QuestGiver:
-            if (!met_.contains(id))
+            if (!met_.contains(last.id))
                 want(Quest, last.entity->body() ? Goal::Touch::Feet : Goal::Touch::Any, true);
             break;
         case Look::QuestItem:
@@ -354,21 +422,27 @@ std::vector<std::vector<Goal>> Eyes::frontier(const Chart& chart) {
     const float ahead = seen->arrows.empty() ? 1 : seen->arrows.front();
     const auto onward = [&](const Goal& goal) { return goal.box.center().x * ahead; };
     std::ranges::sort(unknown, std::greater{}, onward);
-    std::vector<std::vector<Goal>> ranks(3);
+    std::vector<std::vector<Goal>> ranks(4);
+    // The arrow may point at a gate or a quest giver seen there before, which has changed since.
+    if (!seen->arrows.empty())
+        for (const auto& [id, memory] : memories_)
+            if ((memory.last.look == Look::Portal || memory.last.look == Look::QuestGiver) &&
+                memory.last.entity && (memory.last.box.center().x - lastHero_->position.x) * ahead > 0)
+                ranks[0].push_back({track(*memory.last.entity), Goal::Touch::Any});
     for (std::size_t i = 0; i < std::min<std::size_t>(unknown.size(), 3); ++i)
-        ranks[0].push_back(unknown[i]);
+        ranks[1].push_back(unknown[i]);
     if (const auto under = chart.spotUnder(lastHero_->position)) {
         const Ref<Entity>& platform = chart.spots()[*under].platform;
         if (seen->time - progressAt_ >= idleWait)
             waitedOn_.insert(platform.get());
         else if (!waitedOn_.contains(platform.get()))
-            ranks[1].push_back({track(*platform), Goal::Touch::Feet});
+            ranks[2].push_back({track(*platform), Goal::Touch::Feet});
     }
     if (!unknown.empty()) {
         const auto by = [&](auto key) { return *std::ranges::min_element(unknown, {}, key); };
-        ranks[2].push_back(by(onward));
-        ranks[2].push_back(by([](const Goal& goal) { return goal.box.center().y; }));
-        ranks[2].push_back(by([](const Goal& goal) { return -goal.box.center().y; }));
+        ranks[3].push_back(by(onward));
+        ranks[3].push_back(by([](const Goal& goal) { return goal.box.center().y; }));
+        ranks[3].push_back(by([](const Goal& goal) { return -goal.box.center().y; }));
     }
     return ranks;
 }

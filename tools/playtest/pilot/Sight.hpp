@@ -3,6 +3,7 @@
 #include "playtest/pilot/Chart.hpp"
 
 #include <deque>
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -141,12 +142,16 @@ public:
         Glance last;
         Millis seenAt{};
         Vec2 velocity;
+        /// Over the last frame alone, and how fast that grows downward: a thing that falls speeds up.
+        Vec2 step;
+        float fallRate = 0;
         /// As much of it as has been seen since it last moved.
         Rect extent;
         /// Of one that travels: its places, as far apart as those of the pilot's other chart.
         std::vector<std::pair<Vec2, Rect>> stations;
     };
-    const std::unordered_map<const Entity*, Memory>& memories() const { return memories_; }
+    /// In the order in which they were first seen.
+    const std::map<std::size_t, Memory>& memories() const { return memories_; }
     /// The part of the level that has been in view, if any.
     std::optional<Rect> seenSoFar() const { return seenSoFar_; }
     std::string describe(Vec2 place) const override;
@@ -154,6 +159,7 @@ public:
 
 private:
     void remember(const Sighting& sighting);
+    const Memory* memoryOf(const Entity& entity) const;
     void visit(Vec2 position);
     bool isVisited(Vec2 foot) const;
     static std::string_view lookName(Glance::Look look);
@@ -161,7 +167,10 @@ private:
     std::deque<Sighting> sightings_;
     /// The speeds asked for since the latest sighting, which the hero's model plays forward.
     std::deque<float> steering_;
-    std::unordered_map<const Entity*, Memory> memories_;
+    std::map<std::size_t, Memory> memories_;
+    /// Of each thing in memory, its place in that order.
+    std::unordered_map<const Entity*, std::size_t> serials_;
+    std::size_t nextSerial_ = 0;
     std::optional<Rect> seenSoFar_;
     /// The world as of the last survey, for the hero's model.
     World world_;
