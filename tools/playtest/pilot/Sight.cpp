@@ -30,6 +30,11 @@ constexpr Millis creatureMemory = 2s;
 constexpr float waitingDistance = 215;
 /// How long the hero waits on a platform for something to happen before it turns back.
 constexpr Millis idleWait = 3s;
+/// How far ahead a ride is followed, in seconds, to see whether it passes under a star.
+constexpr float rideAhead = 10;
+/// How long the way below a shaking rock is kept clear, and how far down.
+constexpr Millis rockWarning = 700ms;
+constexpr float rockFall = 900;
 constexpr Rect torsoBox{-38.5f, -49, 38.5f, 28};
 
 /// What a player takes a thing for at a glance; nothing for what does not matter to the hero.
@@ -44,8 +49,8 @@ std::optional<Look> lookOf(const Entity& entity) {
     // Spikes are drawn, and so is a creature's fire.
     case Enemy: return entity.haveSpear || entity.haveAttackEffect ? Look::Spiked : Look::Creature;
     case BeeEnemy:
-    case EnemyFire:
-    case FallingObject: return Look::Missile;
+    case EnemyFire: return Look::Missile;
+    case FallingObject: return Look::Rock;
     case Explosion: return entity.isSlamming() ? std::nullopt : std::optional(Look::Missile);
     case Platform:
         if (entity.haveSpear)
@@ -76,7 +81,7 @@ bool isSurface(Look look) {
 }
 
 bool isHarmful(Look look) {
-    return look == Look::Creature || look == Look::Spiked || look == Look::Missile;
+    return look == Look::Creature || look == Look::Spiked || look == Look::Missile || look == Look::Rock;
 }
 
 /// Nothing is known of the shape of what has no body but its place.
@@ -256,6 +261,8 @@ void Eyes::remember(const Sighting& sighting) {
         memory.fallRate = isSmooth && fallRate > 200 && fallRate < 2000 ? fallRate : 0;
         memory.velocity = isSmooth ? (velocity + memory.velocity) * 0.5f : Vec2{};
         memory.step = isSmooth ? velocity : Vec2{};
+        if (thing.look == Look::Rock && isSmooth && std::abs(way.x) > 0.3f && way.length() < 6)
+            memory.shookAt = sighting.time;
         const bool hasGrown = way.length() < 0.5f && !covers(memory.extent, thing.box);
         memory.extent = way.length() < 0.5f ? memory.extent.united(thing.box) : thing.box;
         memory.last = thing;
@@ -317,10 +324,14 @@ World Eyes::survey(const LevelMap& map) {
         } else if (isHarmful(last.look)) {
             if (last.isDrawn && last.animation != "onDeath" && seen->time - memory.seenAt < creatureMemory) {
                 Hazard hazard{mover, likelyDamage, last.look == Look::Creature};
-                if (isInSight && last.look == Look::Missile) {
+                if (isInSight && (last.look == Look::Missile || last.look == Look::Rock)) {
                     hazard.velocity = memory.step;
                     hazard.fallRate = memory.fallRate;
                 }
+                // A rock that shakes is about to come down on whatever lies below it.
+                if (isInSight && memory.shookAt && seen->time - *memory.shookAt < rockWarning &&
+                    memory.step.y < 50)
+                    hazard.box.bottom += rockFall;
                 world_.hazards.push_back(hazard);
             }
         } else if (isSurface(last.look)) {
@@ -408,14 +419,28 @@ std::vector<std::vector<Goal>> Eyes::frontier(const Chart& chart) {
     const Sighting* seen = latest();
     if (!seen || !lastHero_)
         return {};
-    // Where nobody has been yet, and the stars, which lead the way even where nothing is seen to land on.
+    // Where nobody has been yet, and the stars. A star over nothing that has been seen, and that nothing seen
+    // is on its way to, shows a leap whose landing is yet to come into view.
+    const auto isOverNothing = [&](const Rect& star) {
+        const auto isUnder = [&](const Rect& box) {
+            return box.top > star.bottom && box.left - 100 < star.right && box.right + 100 > star.left;
+        };
+        return std::ranges::none_of(world_.surfaces, [&](const Surface& surface) {
+            if (isUnder(surface.box) || std::ranges::any_of(surface.stations, isUnder))
+                return true;
+            for (float seconds = 0; seconds < rideAhead && surface.velocity != Vec2{}; seconds += 0.5f)
+                if (isUnder(surface.boxIn(seconds)))
+                    return true;
+            return false;
+        });
+    };
     std::vector<Goal> unknown;
     for (const Chart::Spot& spot : chart.spots())
         if (spot.platform && !isVisited(spot.foot))
             unknown.push_back(spotGoal(spot));
     for (const auto& [id, memory] : memories_)
         if (memory.last.look == Look::Star && memory.last.isDrawn && memory.last.entity)
-            unknown.push_back({track(*memory.last.entity), Goal::Touch::Any, true});
+            unknown.push_back({track(*memory.last.entity), Goal::Touch::Any, isOverNothing(memory.last.box)});
 
     // On along the stage, or where the HUD's arrow points, first; then a while on the platform underfoot,
     // which may yet move; then anywhere else.
@@ -541,6 +566,7 @@ std::string_view Eyes::lookName(Look look) {
     case Look::Creature: return "a creature";
     case Look::Spiked: return "spikes";
     case Look::Missile: return "a missile";
+    case Look::Rock: return "a falling rock";
     default: return "something";
     }
 }

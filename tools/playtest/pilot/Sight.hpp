@@ -79,6 +79,7 @@ struct Glance {
         Creature,
         Spiked,
         Missile,
+        Rock,
         QuestGiver,
         QuestItem,
         Portal,
@@ -145,6 +146,8 @@ public:
         /// Over the last frame alone, and how fast that grows downward: a thing that falls speeds up.
         Vec2 step;
         float fallRate = 0;
+        /// When it last shook, as a rock does before it falls.
+        std::optional<Millis> shookAt;
         /// As much of it as has been seen since it last moved.
         Rect extent;
         /// Of one that travels: its places, as far apart as those of the pilot's other chart.
