@@ -93,6 +93,7 @@ struct Glance {
 
     /// Only to tell one thing from another, never read.
     const Entity* id = nullptr;
+    /// For the chart and the planner, which name what they mean; what it is like is in the fields below.
     Ref<Entity> entity;
     Look look = Look::Ground;
     /// Where it is drawn, and the part of its shape that lies on the screen.
@@ -150,7 +151,7 @@ public:
         std::optional<Millis> shookAt;
         /// As much of it as has been seen since it last moved.
         Rect extent;
-        /// Of one that travels: its places, as far apart as those of the pilot's other chart.
+        /// Of one that travels: the places where it has been seen, some way apart, and its shape there.
         std::vector<std::pair<Vec2, Rect>> stations;
     };
     /// In the order in which they were first seen.
@@ -180,6 +181,7 @@ private:
     std::optional<Flyer> lastHero_;
     /// Where the hero has been, so that it looks elsewhere for what it has not found.
     std::vector<Vec2> visited_;
+    /// The quest givers that the hero has talked to.
     std::unordered_set<const Entity*> met_;
     /// When the hero last reached a place where it had not been.
     Millis progressAt_{};
