@@ -19,6 +19,7 @@ constexpr int framesBetweenLooks = 4;
 constexpr int framesBetweenTaps = 20;
 constexpr float sight = 1300;
 constexpr Millis chartPause = 500ms;
+constexpr Millis giveUpTime = 20s;
 
 std::size_t placeInJourney(const MapRecord& stage) {
     const auto stages = allStages();
@@ -175,6 +176,9 @@ void Pilot::fight(LevelMap& map, const Flyer& flyer, bool isTakingOff) {
 
 void Pilot::chooseGoal(LevelMap& map, const World& world, Vec2 position) {
     const Millis now = playtest_.engine.now();
+    // A place that it has got no nearer to for so long is out of its reach, whatever the chart says.
+    if (goal_ && !goal_->entity && now - recordTime_ > giveUpTime)
+        sight_->giveUp(*goal_);
     auto ranks = sight_->goals(map);
     if (nextHint_ < hints_.size())
         ranks.insert(ranks.begin(), {hints_[nextHint_]});

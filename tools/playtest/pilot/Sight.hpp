@@ -32,6 +32,8 @@ public:
     virtual std::vector<Goal> hints(const LevelMap& map) const = 0;
     /// Where to look when nothing is known to head for, the most promising first.
     virtual std::vector<std::vector<Goal>> frontier([[maybe_unused]] const Chart& chart) { return {}; }
+    /// A place of the frontier that the hero has tried long enough to reach.
+    virtual void giveUp([[maybe_unused]] const Goal& goal) {}
     /// The goal has been met, by the hero that is seen there.
     virtual bool hasMet(const Goal& goal, const Player& hero, const Flyer& seen) const = 0;
     /// Something has come into view that the chart lacks.
@@ -122,6 +124,7 @@ public:
     std::vector<std::vector<Goal>> goals(const LevelMap& map) override;
     std::vector<Goal> hints(const LevelMap&) const override { return {}; }
     std::vector<std::vector<Goal>> frontier(const Chart& chart) override;
+    void giveUp(const Goal& goal) override { visited_.push_back(goal.box.center()); }
     bool hasMet(const Goal& goal, const Player& hero, const Flyer& seen) const override;
     bool hasSeenMore() override { return std::exchange(hasSeenMore_, false); }
     bool isFight(const LevelMap& map) const override;
