@@ -85,6 +85,38 @@ void Input::cancelTouches() {
         sendTouch(TouchPhase::Cancelled, fingers_.begin()->first, fingers_.begin()->second.position);
 }
 
+void Input::pressAction(ActionSource source, std::span<const Action> choices) {
+    if (heldActions_.contains(source))
+        return;
+    for (const Action action : choices) {
+        const bool isHeld =
+            std::ranges::any_of(heldActions_, [&](const auto& held) { return held.second == action; });
+        if (isHeld || actionPressed.emit(action)) {
+            heldActions_[source] = action;
+            return;
+        }
+    }
+}
+
+void Input::releaseAction(ActionSource source) {
+    const auto found = heldActions_.find(source);
+    if (found == heldActions_.end())
+        return;
+    const Action action = found->second;
+    heldActions_.erase(found);
+    if (std::ranges::none_of(heldActions_, [&](const auto& held) { return held.second == action; }))
+        actionReleased.emit(action);
+}
+
+void Input::releaseActions(std::optional<int> device) {
+    std::vector<ActionSource> sources;
+    for (const auto& [source, action] : heldActions_)
+        if (!device || source.device == *device)
+            sources.push_back(source);
+    for (const ActionSource source : sources)
+        releaseAction(source);
+}
+
 std::vector<Ref<DisplayObject>> Input::objectsAt(Vec2 position) const {
     std::vector<Ref<DisplayObject>> hits;
     collectHits(engine_.stage, position, hits);

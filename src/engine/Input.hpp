@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace kipzo {
@@ -52,7 +53,21 @@ struct TiltEvent {
     float yRaw = 0;
 };
 
+/// The lean, in units of gravity, that stands for tilting the device all the way.
+constexpr float fullTilt = 0.25f;
+
 enum class SystemEvent { Suspend, Resume, Exit };
+
+/// What a key or a pad button can stand for in a level: each does what a finger on its control does.
+enum class Action { Dive, Glide, Skill1, Skill2, Confirm };
+
+/// One key or pad button. Device 0 is the keyboard.
+struct ActionSource {
+    int device = 0;
+    int control = 0;
+
+    auto operator<=>(const ActionSource&) const = default;
+};
 
 /// Hands touches to display objects. A touch goes to the object that holds its focus; otherwise to the
 /// objects under it, front to back and each group after its children, until one consumes it. A touch that
@@ -77,9 +92,20 @@ public:
     void sendTouch(TouchPhase phase, TouchId id, Vec2 position);
     void cancelTouches();
 
+    /// For the platform. A press goes to the first of the actions that a listener takes, and the release of
+    /// that source to the same action. An action is pressed once however many sources hold it, and released
+    /// when the last of them lets go.
+    void pressAction(ActionSource source, std::span<const Action> choices);
+    void releaseAction(ActionSource source);
+    /// Lets go of every action held, or of those that one device holds.
+    void releaseActions(std::optional<int> device = {});
+
     InputSignal<KeyEvent> key;
     /// Sent before every frame.
     Signal<const TiltEvent&> accelerometer;
+    /// A listener that takes the press answers true; it then hears the release, as every listener does.
+    InputSignal<Action> actionPressed;
+    Signal<Action> actionReleased;
 
 private:
     struct Finger {
@@ -93,6 +119,7 @@ private:
     Engine& engine_;
     std::map<TouchId, Finger> fingers_;
     Ref<DisplayObject> focusOfAll_;
+    std::map<ActionSource, Action> heldActions_;
     bool isMultitouch_ = false;
 };
 

@@ -23,7 +23,7 @@ FrameTimer Entity::addTimer(Millis delay, Callback callback, int loop) const {
 }
 
 Task Entity::tremble(int steps, Millis stepTime) {
-    return game.toolkit.effect.shake(*this, steps, stepTime, 1, 3);
+    return game.toolkit.effect.shake(*this, steps, stepTime, 2, 4, mapScale);
 }
 
 void Entity::playSound(std::string_view soundName) const {

@@ -46,8 +46,10 @@ void QuestSlot::addPicture(const LevelNode& item) {
 }
 
 float QuestSlot::scaleToFit(const DisplayObject& picture, float share) const {
-    return share * std::min(itemBar_.width() / std::max(picture.width(), 1.f),
-                            itemBar_.height() / std::max(picture.height(), 1.f));
+    // By the picture's own scale too, so that the slot keeps the sizes that the level gave its items.
+    return share * picture.yScale *
+           std::min(itemBar_.width() / std::max(picture.width(), 1.f),
+                    itemBar_.height() / std::max(picture.height(), 1.f));
 }
 
 void QuestSlot::receive(Entity& item) {

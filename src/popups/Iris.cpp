@@ -16,7 +16,7 @@ Iris::Iris(Toolkit& toolkit) : Actor(toolkit.engine), toolkit_(toolkit) {
 
 Task Iris::close(Vec2 point, IrisClosing closing) {
     if (closing.isExit)
-        toolkit_.setDisableTouch(true, "iris");
+        toolkit_.setDisableTouch(true, closing.blockReason);
     needRemoveMask_ = closing.isExit;
     toolkit_.sounds.playSound(closing.sound);
 

@@ -17,6 +17,8 @@ struct IrisClosing {
     std::string_view sound = "u22";
     /// An exit blocks touch, which the next screen releases, and sets `needRemoveMask`.
     bool isExit = true;
+    /// Of the exit's block, for the log.
+    std::string_view blockReason = "iris";
 };
 
 /// The round mask over the whole stage that closes on one screen and opens on the next:
@@ -30,7 +32,7 @@ class Iris : public Actor {
 public:
     static constexpr IrisClosing onPlayButton{
         .delay = 0ms, .time = 1000ms, .endScale = 0.001f, .sound = "u10"};
-    static constexpr IrisClosing onQuestItem{.sound = ""};
+    static constexpr IrisClosing onQuestItem{.sound = "", .blockReason = "Quest item"};
     static constexpr IrisClosing onMiniPortal{.reach = 2.5f, .isExit = false};
 
     explicit Iris(Toolkit& toolkit);

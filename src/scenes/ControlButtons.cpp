@@ -34,6 +34,31 @@ ControlButtons::ControlButtons(Game& game, const Ref<LevelMap>& currentMap, floa
         endGlide();
     });
     manabar.outOfMana.connect(*this, [this] { endGlide(); });
+
+    Input& input = game.engine.input;
+    input.actionPressed.connect(*this, [this](Action action) {
+        ActionHoldButton* button = buttonFor(action);
+        if (!button || !canBeReached(*button))
+            return false;
+        button->pressByKey();
+        return true;
+    });
+    input.actionReleased.connect(*this, [this](Action action) {
+        if (ActionHoldButton* button = buttonFor(action))
+            button->releaseByKey();
+    });
+}
+
+ActionHoldButton* ControlButtons::buttonFor(Action action) {
+    if (action == Action::Dive)
+        return &dropDownButton;
+    return action == Action::Glide ? &pinwheelButton : nullptr;
+}
+
+bool ControlButtons::canBeReached(const ActionHoldButton& button) const {
+    // A finger could not reach it under a popup or a dialog, which pause the level.
+    return button.isVisible && isVisible && currentMap_ && currentMap_->isRunning() &&
+           !game_.toolkit.isTouchBlocked() && game_.toolkit.showPopup.empty();
 }
 
 ActionHoldButton& ControlButtons::addButton(std::string_view frame, Vec2 fromRightCenter, float restAlpha) {
@@ -49,7 +74,6 @@ ActionHoldButton& ControlButtons::addButton(std::string_view frame, Vec2 fromRig
 void ControlButtons::showButtons(bool dropDown, bool pinwheel) {
     dropDownButton.isVisible = dropDown;
     pinwheelButton.isVisible = pinwheel;
-    clearHighlight();
 }
 
 Player* ControlButtons::hero() const {
@@ -102,8 +126,9 @@ void ControlButtons::highlightPinwheelButton() {
 }
 
 void ControlButtons::clearHighlight() {
-    if (groupHighlight_)
-        groupHighlight_->remove();
+    if (!groupHighlight_)
+        return;
+    groupHighlight_->remove();
     pinwheelButton.cancelTransitions();
     pinwheelButton.setScale(1);
 }

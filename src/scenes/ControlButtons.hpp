@@ -9,7 +9,7 @@ class LevelMap;
 class Player;
 
 /// The hold buttons of the dive and the pinwheel, with the pinwheel's mana bar. They last for a visit of a
-/// scene.
+/// scene. The keys and pad buttons of the dive and the glide press them as a finger would.
 class ControlButtons : public Group {
     Game& game_;
     const Ref<LevelMap>& currentMap_;
@@ -26,17 +26,19 @@ public:
     void showButtons(bool dropDown, bool pinwheel);
     void recoveryFullMana() { manabar.recoveryFullMana(); }
 
-    /// Draws attention to the pinwheel button until the player has held it.
+    /// Draws attention to the pinwheel button until the player has held it, or until it is cleared.
     void highlightPinwheelButton();
+    void clearHighlight();
     bool isHighlighting() const { return static_cast<bool>(groupHighlight_); }
 
 private:
     ActionHoldButton& addButton(std::string_view frame, Vec2 fromRightCenter, float restAlpha);
+    ActionHoldButton* buttonFor(Action action);
+    bool canBeReached(const ActionHoldButton& button) const;
     Player* hero() const;
     void startDive();
     void startGlide();
     void endGlide();
-    void clearHighlight();
 
     Timer timerActive_;
     Ref<Group> groupHighlight_;

@@ -25,6 +25,10 @@ void IngameScene::createControlButtons(std::string_view mapKey) {
     if (!groupControlButtons)
         return;
     groupControlButtons->toFront();
+    // The stages that come before the buttons take the lesson down; on any other it stays up until the
+    // player has held the button.
+    if (!knowsDive)
+        groupControlButtons->clearHighlight();
     groupControlButtons->showButtons(knowsDive, knowsPinwheel);
     // A game over cancels the bar's refill, which would otherwise never start again.
     groupControlButtons->recoveryFullMana();

@@ -51,6 +51,10 @@ void LevelScene::createMap(const std::string& mapKey, std::optional<int> lives, 
     game.toolkit.setDisableTouch(true, "create map start");
     if (ingamePopup && ingamePopup->showState())
         closePausePopup({});
+    if (!lives && currentMap && currentMap->lifeBar) {
+        lives = currentMap->lifeBar->numLife();
+        stars = currentMap->lifeBar->numCoin();
+    }
     removeMap();
 
     const std::string file = levelFileOf(mapKey);

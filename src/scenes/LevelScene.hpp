@@ -33,6 +33,7 @@ protected:
     /// Builds the map that the scene starts and replays with: by default the record's, with its lives and
     /// stars.
     virtual void loadGameData(bool isReplay);
+    /// Without lives, a map that is already built hands on its lives and stars.
     void createMap(const std::string& mapKey, std::optional<int> lives, int stars);
 
     virtual std::unique_ptr<LevelMap> newMap() { return std::make_unique<LevelMap>(game, *this); }

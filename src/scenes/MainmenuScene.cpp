@@ -35,6 +35,7 @@ void MainmenuScene::create() {
     insert(newRegionBackground(game_)).setPosition(game_.screen.center());
 
     bigTitle_ = add<Widget>();
+    bigTitle_->name = "bigTitle";
     for (const auto& [stateName, skeleton] :
          {std::pair{"start", "mainmenu_start_spine"}, {"normal", "mainmenu_normal_spine"}})
         bigTitle_->addDisplayState(stateName, game_.effects.spines.createSpineObject(skeleton, 2, true));
@@ -72,7 +73,7 @@ Task MainmenuScene::enter() {
 void MainmenuScene::showTitle(std::string_view stateName) {
     bigTitle_->setDisplayState(stateName);
     auto& title = bigTitle_->state<SpineObject>(stateName);
-    title.play(stateName == "start");
+    title.play();
     title.stepInRealTime();
 }
 

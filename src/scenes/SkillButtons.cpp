@@ -24,6 +24,28 @@ SkillButtons::SkillButtons(LevelMap& map) : Group(map.engine()), game_(map.game)
         updateMana(skill);
     }
     game_.userData.updateMana.connect(*this, [this](const Skill& skill) { updateMana(skill); });
+
+    Input& input = engine().input;
+    input.actionPressed.connect(*this, [this](Action action) {
+        const Entry* entry = entryFor(action);
+        if (!entry || !isVisible || !entry->button->isVisible || !entry->button->isEnabled() || !map_ ||
+            !map_->isRunning() || game_.toolkit.isTouchBlocked() || !game_.toolkit.showPopup.empty())
+            return false;
+        entry->button->pressByKey();
+        return true;
+    });
+    input.actionReleased.connect(*this, [this](Action action) {
+        if (const Entry* entry = entryFor(action))
+            entry->button->releaseByKey();
+    });
+}
+
+const SkillButtons::Entry* SkillButtons::entryFor(Action action) const {
+    if (action != Action::Skill1 && action != Action::Skill2)
+        return nullptr;
+    const SkillKind kind = action == Action::Skill1 ? SkillKind::Roll : SkillKind::Foot;
+    const auto entry = std::ranges::find(tableButtons_, kind, &Entry::kind);
+    return entry == tableButtons_.end() || !entry->button ? nullptr : &*entry;
 }
 
 void SkillButtons::addButton(const Skill& skill) {

@@ -9,7 +9,7 @@ class Game;
 class LevelMap;
 
 /// One button for each learned skill. Each fills from the bottom with its skill's energy, and glows when it
-/// is full.
+/// is full. The keys and pad buttons of the skills press them as a finger would.
 class SkillButtons : public Group {
 public:
     struct Entry {
@@ -30,6 +30,7 @@ private:
     void addButton(const Skill& skill);
     void updateMana(const Skill& skill);
     void use(std::string_view skillName);
+    const Entry* entryFor(Action action) const;
 
     Game& game_;
     Ref<LevelMap> map_;

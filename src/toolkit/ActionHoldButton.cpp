@@ -13,7 +13,7 @@ ActionHoldButton::ActionHoldButton(Toolkit& toolkit, Params params) : TouchWidge
 }
 
 bool ActionHoldButton::onPress(const TouchEvent& event) {
-    onTouchIn();
+    fingerIn();
     gainFocus(event.id);
     return true;
 }
@@ -22,7 +22,7 @@ bool ActionHoldButton::onDrag(const TouchEvent& event) {
     const bool isInside = isWithinBounds(event.position());
     if (isFocused() && !isInside) {
         releaseFocus();
-        onTouchOut();
+        fingerOut();
         return false;
     }
     if (!isFocused() && isInside)
@@ -36,10 +36,32 @@ bool ActionHoldButton::onRelease(const TouchEvent& event) {
     // A quick finger can end outside without having moved there; the button must not stay held.
     const bool isInside = isWithinBounds(event.position());
     releaseFocus();
-    onTouchOut();
-    if (isInside)
+    fingerOut();
+    if (isInside && !isHeldByKey_)
         performAction.emit(engine().now() - pressTime_);
     return isInside;
+}
+
+void ActionHoldButton::pressByKey() {
+    if (!std::exchange(isHeldByKey_, true) && !isFocused())
+        onTouchIn();
+}
+
+void ActionHoldButton::releaseByKey() {
+    if (!std::exchange(isHeldByKey_, false) || isFocused())
+        return;
+    onTouchOut();
+    performAction.emit(engine().now() - pressTime_);
+}
+
+void ActionHoldButton::fingerIn() {
+    if (!isHeldByKey_)
+        onTouchIn();
+}
+
+void ActionHoldButton::fingerOut() {
+    if (!isHeldByKey_)
+        onTouchOut();
 }
 
 void ActionHoldButton::onTouchIn() {

@@ -26,13 +26,22 @@ public:
     bool onDrag(const TouchEvent& event) override;
     bool onRelease(const TouchEvent& event) override;
 
-    /// What a finger does, for a key that stands in for one.
     void onTouchIn();
     void onTouchOut();
 
+    /// A key that stands in for a finger on the button. The button is held while the key or a finger holds
+    /// it, and lets go when the last of them does.
+    void pressByKey();
+    void releaseByKey();
+    bool isHeldByKey() const { return isHeldByKey_; }
+
 private:
+    void fingerIn();
+    void fingerOut();
+
     Millis pressTime_{};
     bool isPressing_ = false;
+    bool isHeldByKey_ = false;
 };
 
 } // namespace kipzo

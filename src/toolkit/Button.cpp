@@ -33,6 +33,19 @@ bool Button::onRelease(const TouchEvent& event) {
     return isInside && perform(event);
 }
 
+void Button::pressByKey() {
+    if (!std::exchange(isHeldByKey_, true))
+        onTouchIn();
+}
+
+void Button::releaseByKey() {
+    if (!std::exchange(isHeldByKey_, false))
+        return;
+    onTouchOut();
+    const Vec2 centre = contentBounds().center();
+    perform({TouchPhase::Ended, {}, centre.x, centre.y, centre.x, centre.y, engine().now()});
+}
+
 Text* Button::addCaption(const Caption& caption, Color defaultColor) {
     if (caption.text.empty())
         return nullptr;

@@ -41,6 +41,10 @@ public:
     virtual void onTouchIn() {}
     virtual void onTouchOut() {}
 
+    /// A key that stands in for a finger: its press, and its release on the button. It takes no focus.
+    void pressByKey();
+    void releaseByKey();
+
 protected:
     /// True consumes the release.
     virtual bool perform(const TouchEvent&) { return false; }
@@ -55,6 +59,7 @@ protected:
 
 private:
     bool isEnabled_ = true;
+    bool isHeldByKey_ = false;
 };
 
 /// Throws when a button is made without its resting look.

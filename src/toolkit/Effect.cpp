@@ -33,14 +33,15 @@ Task spring(DisplayObject& object, float restingScale, Millis stepTime) {
 
 constexpr std::array<Vec2, 4> quadrants{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
 
-Task jolt(DisplayObject& object, int& lastQuadrant, int steps, Millis stepTime, int min, int max) {
+Task jolt(DisplayObject& object, int& lastQuadrant, int steps, Millis stepTime, int min, int max,
+          float unit) {
     Random& random = object.engine().random;
     const Vec2 origin = object.position();
     for (int step = 1; step < steps; ++step) {
         const int drawn = random.integer(0, 3);
         lastQuadrant = drawn == lastQuadrant ? (drawn + 1) % 4 : drawn;
-        const float dx = quadrants[lastQuadrant].x * random.integer(min, max);
-        const float dy = quadrants[lastQuadrant].y * random.integer(min, max);
+        const float dx = quadrants[lastQuadrant].x * unit * random.integer(min, max);
+        const float dy = quadrants[lastQuadrant].y * unit * random.integer(min, max);
         co_await object.transitionTo({.x = origin.x + dx, .y = origin.y + dy, .time = stepTime});
     }
     co_await object.transitionTo({.x = origin.x, .y = origin.y, .time = stepTime});
@@ -91,9 +92,9 @@ Task Effect::elasticZoom(DisplayObject& object, Millis stepTime) {
     return memory.currentEffect = spring(object, *memory.elasticScale, stepTime);
 }
 
-Task Effect::shake(DisplayObject& object, int steps, Millis stepTime, int min, int max) {
+Task Effect::shake(DisplayObject& object, int steps, Millis stepTime, int min, int max, float unit) {
     object.engine().reseedFromWallClock();
-    return jolt(object, memoryOf(object).lastQuadrant, steps, stepTime, min, max);
+    return jolt(object, memoryOf(object).lastQuadrant, steps, stepTime, min, max, unit);
 }
 
 Effect::Memory& Effect::memoryOf(DisplayObject& object) {

@@ -27,9 +27,9 @@ public:
     /// Springs in, in four steps, to the scale that the object had at its first elastic zoom.
     Task elasticZoom(DisplayObject& object, Millis stepTime = 100ms);
 
-    /// Jolts the object by `min` to `max` units on both axes; the last step brings it back. Reseeds the
-    /// game's random generator.
-    Task shake(DisplayObject& object, int steps, Millis stepTime, int min = 5, int max = 10);
+    /// Jolts the object by `min` to `max` times `unit` on both axes, in whole multiples of `unit`; the last
+    /// step brings it back. Reseeds the game's random generator.
+    Task shake(DisplayObject& object, int steps, Millis stepTime, int min = 5, int max = 10, float unit = 1);
 
 private:
     /// What the effects remember of an object from one time to the next.

@@ -16,8 +16,7 @@ bool TouchWidget::onTouch(const TouchEvent& event) {
 }
 
 void TouchWidget::gainFocus(std::optional<TouchId> id) {
-    // A second finger takes over from the first.
-    releaseFocus();
+    // A second finger adds its touch to the first one's, which the widget keeps.
     engine().input.setFocus(*this, id);
     isFocused_ = true;
     touchId_ = id;
@@ -29,8 +28,9 @@ void TouchWidget::releaseFocus() {
     if (!std::exchange(isFocused_, false))
         return;
     engine().input.releaseFocus(*this);
-    if (touchId_)
-        toolkit_.currentFocusedObject.erase(*touchId_);
+    // Every touch it held is given back, not only the latest.
+    std::erase_if(toolkit_.currentFocusedObject,
+                  [this](const auto& entry) { return entry.second.get() == this; });
 }
 
 void TouchWidget::gainFocusWithTarget(DisplayObject& target, std::optional<TouchId> id) {

@@ -13,116 +13,257 @@
 
 namespace kipzo {
 
-/// The values that a record gives for the constructor, or for the finished widget. Each reads as absent
-/// unless the definition lists it there, with that type.
-class WidgetDefinition::Arguments {
-public:
-    Arguments(const WidgetDefinition& definition, const Json& record, bool forConstructor)
-        : definition_(definition), record_(record), forConstructor_(forConstructor) {}
-
-    DisplayObjectPtr object(const char* name) const {
-        const std::string frame = asText(name, "DisplayObject");
-        return frame.empty() ? nullptr : definition_.toolkit_.textures.getSprite(frame, true);
-    }
-
-    std::optional<float> number(const char* name) const {
-        const std::string digits = asText(name, "number");
-        float value = 0;
-        if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc{})
-            return std::nullopt;
-        return value;
-    }
-
-    std::string text(const char* name) const { return asText(name, "string"); }
-
-    Caption caption() const {
-        Caption words{.text = text("text"), .font = text("font")};
-        words.fontSize = number("fontSize").value_or(words.fontSize);
-        return words;
-    }
-
-private:
-    std::string asText(const char* name, std::string_view type) const {
-        const auto property = definition_.properties_.find(name);
-        const auto value = record_.find(name);
-        if (property == definition_.properties_.end() || property->second.type != type ||
-            property->second.setInConstructor != forConstructor_ || value == record_.end() ||
-            value->is_null())
-            return {};
-        return value->is_string() ? value->get<std::string>() : encodeJson(*value);
-    }
-
-    const WidgetDefinition& definition_;
-    const Json& record_;
-    bool forConstructor_;
-};
-
 namespace {
 
-using Arguments = WidgetDefinition::Arguments;
+/// What a record gives for one property, as text; nothing when it lacks the property.
+struct Value {
+    Toolkit& toolkit;
+    std::optional<std::string> text;
 
-std::unique_ptr<Button> makeActionButton(Toolkit& toolkit, const Arguments& given) {
-    return std::make_unique<ActionButton>(toolkit, ActionButton::Params{.normal = given.object("normal"),
-                                                                        .active = given.object("active"),
-                                                                        .disabled = given.object("disabled"),
-                                                                        .caption = given.caption()});
+    Value(Toolkit& kit, const Json& record, std::string_view name) : toolkit(kit) {
+        const auto value = record.find(name);
+        if (value != record.end() && !value->is_null())
+            text = value->is_string() ? value->get<std::string>() : encodeJson(*value);
+    }
+};
+
+std::optional<float> toNumber(std::string_view digits) {
+    float number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc{} || end != digits.data() + digits.size())
+        return std::nullopt;
+    return number;
 }
 
-std::unique_ptr<Button> makeActionZoomButton(Toolkit& toolkit, const Arguments& given) {
-    return std::make_unique<ActionZoomButton>(
-        toolkit, ActionZoomButton::Params{.normal = given.object("normal"),
-                                          .active = given.object("active"),
-                                          .disabled = given.object("disabled"),
-                                          .caption = given.caption(),
-                                          .activeLabel = given.object("activeLabel"),
-                                          .label = given.object("label")});
+/// How a layout's value becomes a value of the type T: its type in a definition, and the conversion.
+template <class T>
+struct Conversion;
+
+template <>
+struct Conversion<DisplayObjectPtr> {
+    static constexpr std::string_view type = "DisplayObject";
+    /// A frame of the loaded atlases, at its own size; an empty name gives none.
+    static std::optional<DisplayObjectPtr> from(const Value& value) {
+        if (!value.text || value.text->empty())
+            return std::nullopt;
+        return value.toolkit.textures.getSprite(*value.text, true);
+    }
+};
+
+template <>
+struct Conversion<float> {
+    static constexpr std::string_view type = "number";
+    static std::optional<float> from(const Value& value) {
+        return value.text ? toNumber(*value.text) : std::nullopt;
+    }
+};
+
+template <>
+struct Conversion<std::string> {
+    static constexpr std::string_view type = "string";
+    static std::optional<std::string> from(const Value& value) { return value.text; }
+};
+
+template <>
+struct Conversion<Color> {
+    static constexpr std::string_view type = "string";
+    /// "red,green,blue", each from 0 to 255, as the buttons' own text colours are given.
+    static std::optional<Color> from(const Value& value) {
+        if (!value.text)
+            return std::nullopt;
+        std::vector<float> components;
+        for (std::string_view rest = *value.text;;) {
+            const std::size_t comma = rest.find(',');
+            const auto number = toNumber(rest.substr(0, comma));
+            if (!number)
+                return std::nullopt;
+            components.push_back(*number / 255);
+            if (comma == std::string_view::npos)
+                break;
+            rest.remove_prefix(comma + 1);
+        }
+        if (components.size() != 3)
+            return std::nullopt;
+        return Color{components[0], components[1], components[2], 1};
+    }
+};
+
+template <class T>
+struct Unwrapped {
+    using type = T;
+};
+template <class T>
+struct Unwrapped<std::optional<T>> {
+    using type = T;
+};
+
+/// One property that definitions of the widget class W may list, and where its value goes.
+template <class W>
+struct Property {
+    std::string_view name;
+    std::string_view type;
+    bool setInConstructor;
+    void (*give)(typename W::Params& params, const Value& value);
+    void (*assign)(W& widget, const Value& value);
+};
+
+/// The member at the end of a path of member pointers.
+template <auto first, auto... rest>
+auto& reach(auto& object) {
+    if constexpr (sizeof...(rest) == 0)
+        return object.*first;
+    else
+        return reach<rest...>(object.*first);
 }
 
-std::unique_ptr<Button> makeToggleButton(Toolkit& toolkit, const Arguments& given) {
-    return std::make_unique<ToggleButton>(toolkit, ToggleButton::Params{.active = given.object("active"),
-                                                                        .inactive = given.object("inactive"),
-                                                                        .disabled = given.object("disabled"),
-                                                                        .text = given.text("text"),
-                                                                        .fontSize = given.number("fontSize"),
-                                                                        .label = given.object("label")});
+/// A constructor parameter, reached through the members of `path`. Left out, it keeps its default.
+template <class W, auto... path>
+Property<W> param(std::string_view name) {
+    using Member = std::remove_cvref_t<decltype(reach<path...>(std::declval<typename W::Params&>()))>;
+    using T = typename Unwrapped<Member>::type;
+    return {.name = name,
+            .type = Conversion<T>::type,
+            .setInConstructor = true,
+            .give =
+                [](typename W::Params& params, const Value& value) {
+                    if (auto converted = Conversion<T>::from(value))
+                        reach<path...>(params) = std::move(*converted);
+                },
+            .assign = nullptr};
 }
 
-std::unique_ptr<Button> makeExpandableButton(Toolkit& toolkit, const Arguments& given) {
-    return std::make_unique<ExpandableButton>(
-        toolkit, ExpandableButton::Params{.zoomInNormal = given.object("zoomInNormal"),
-                                          .zoomInActive = given.object("zoomInActive"),
-                                          .zoomOutNormal = given.object("zoomOutNormal"),
-                                          .zoomOutActive = given.object("zoomOutActive")});
+/// A field of the finished widget. Left out, it is cleared.
+template <class W, auto member>
+Property<W> field(std::string_view name) {
+    using T = std::remove_cvref_t<decltype(std::declval<W&>().*member)>;
+    return {.name = name,
+            .type = Conversion<T>::type,
+            .setInConstructor = false,
+            .give = nullptr,
+            .assign = [](W& widget, const Value& value) {
+                widget.*member = Conversion<T>::from(value).value_or(T{});
+            }};
 }
 
-WidgetDefinition::Factory factoryOf(std::string_view className) {
-    constexpr std::pair<std::string_view, WidgetDefinition::Factory> factories[] = {
-        {"ActionButton", makeActionButton},
-        {"ActionZoomButton", makeActionZoomButton},
-        {"ToggleButton", makeToggleButton},
-        {"ExpandableButton", makeExpandableButton},
-    };
-    for (const auto& [name, factory] : factories)
-        if (name == className)
-            return factory;
+template <class W>
+std::vector<Property<W>> withCaption(std::vector<Property<W>> properties) {
+    using P = typename W::Params;
+    properties.insert(properties.end(), {param<W, &P::caption, &Caption::text>("text"),
+                                         param<W, &P::caption, &Caption::font>("font"),
+                                         param<W, &P::caption, &Caption::fontSize>("fontSize"),
+                                         param<W, &P::caption, &Caption::textColor>("textColor")});
+    return properties;
+}
+
+template <class W>
+const std::vector<Property<W>>& propertiesOf();
+
+template <>
+const std::vector<Property<ActionButton>>& propertiesOf() {
+    using W = ActionButton;
+    using P = W::Params;
+    static const auto properties = withCaption<W>(
+        {param<W, &P::normal>("normal"), param<W, &P::active>("active"), param<W, &P::disabled>("disabled"),
+         field<W, &Button::disabledSound>("disabledSound"), field<W, &Button::soundFx>("soundFx")});
+    return properties;
+}
+
+template <>
+const std::vector<Property<ActionZoomButton>>& propertiesOf() {
+    using W = ActionZoomButton;
+    using P = W::Params;
+    static const auto properties = withCaption<W>(
+        {param<W, &P::normal>("normal"), param<W, &P::active>("active"), param<W, &P::disabled>("disabled"),
+         param<W, &P::scale>("scale"), param<W, &P::activeLabel>("activeLabel"), param<W, &P::label>("label"),
+         field<W, &Button::disabledSound>("disabledSound"), field<W, &Button::soundFx>("soundFx")});
+    return properties;
+}
+
+template <>
+const std::vector<Property<ToggleButton>>& propertiesOf() {
+    using W = ToggleButton;
+    using P = W::Params;
+    static const std::vector properties{
+        param<W, &P::active>("active"),       param<W, &P::inactive>("inactive"),
+        param<W, &P::disabled>("disabled"),   param<W, &P::text>("text"),
+        param<W, &P::fontSize>("fontSize"),   param<W, &P::label>("label"),
+        field<W, &Button::soundFx>("soundFx")};
+    return properties;
+}
+
+template <>
+const std::vector<Property<ExpandableButton>>& propertiesOf() {
+    using W = ExpandableButton;
+    using P = W::Params;
+    static const std::vector properties{
+        param<W, &P::zoomInNormal>("zoomInNormal"), param<W, &P::zoomInActive>("zoomInActive"),
+        param<W, &P::zoomOutNormal>("zoomOutNormal"), param<W, &P::zoomOutActive>("zoomOutActive"),
+        field<W, &Button::soundFx>("soundFx")};
+    return properties;
+}
+
+/// Calls `use` with the properties of that class.
+template <class Use>
+auto withClass(std::string_view className, Use&& use) {
+    if (className == "ActionButton")
+        return use(propertiesOf<ActionButton>());
+    if (className == "ActionZoomButton")
+        return use(propertiesOf<ActionZoomButton>());
+    if (className == "ToggleButton")
+        return use(propertiesOf<ToggleButton>());
+    if (className == "ExpandableButton")
+        return use(propertiesOf<ExpandableButton>());
     throw Error(fmt::format("OrbelUI: Unknown widget class {}", className));
+}
+
+/// Those of the class's properties that the definition lists.
+template <class W>
+std::vector<const Property<W>*> listedIn(const Json& definition, std::string_view className,
+                                         const std::vector<Property<W>>& known) {
+    std::vector<const Property<W>*> listed;
+    for (const auto& [name, record] : definition.at("properties").items()) {
+        const auto property = std::ranges::find(known, name, &Property<W>::name);
+        if (property == known.end())
+            throw Error(fmt::format("{} has no property '{}'", className, name));
+        if (record.value("type", "") != property->type)
+            throw Error(
+                fmt::format("The property '{}' of {} is of the type {}", name, className, property->type));
+        if (record.value("setInConstructor", false) != property->setInConstructor)
+            throw Error(fmt::format("The property '{}' of {} is {}set in the constructor", name, className,
+                                    property->setInConstructor ? "" : "not "));
+        listed.push_back(&*property);
+    }
+    return listed;
 }
 
 } // namespace
 
-WidgetDefinition::WidgetDefinition(Toolkit& toolkit, std::string_view className)
-    : toolkit_(toolkit), factory_(factoryOf(className)) {
-    const Json definition = requireJson(toolkit.engine, fmt::format("JorvUtils/{}.widgetdef", className));
-    for (const auto& [name, property] : definition.at("properties").items())
-        properties_[name] = {property.value("type", ""), property.value("setInConstructor", false)};
+WidgetDefinition::WidgetDefinition(Toolkit& toolkit, std::string_view className) {
+    create_ = withClass(className, [&]<class W>(const std::vector<Property<W>>& known) {
+        const Json definition = requireJson(toolkit.engine, fmt::format("JorvUtils/{}.widgetdef", className));
+        return std::function([&toolkit, listed = listedIn(definition, className, known)](
+                                 const Json& record) -> std::unique_ptr<Button> {
+            typename W::Params params;
+            for (const Property<W>* property : listed)
+                if (property->setInConstructor)
+                    property->give(params, Value(toolkit, record, property->name));
+            auto widget = std::make_unique<W>(toolkit, std::move(params));
+            for (const Property<W>* property : listed)
+                if (!property->setInConstructor)
+                    property->assign(*widget, Value(toolkit, record, property->name));
+            return widget;
+        });
+    });
 }
 
 std::unique_ptr<Button> WidgetDefinition::create(const Json& record) const {
-    auto button = factory_(toolkit_, Arguments(*this, record, true));
-    const Arguments fields(*this, record, false);
-    button->disabledSound = fields.text("disabledSound");
-    button->soundFx = fields.text("soundFx");
-    return button;
+    return create_(record);
+}
+
+void WidgetDefinition::check(std::string_view className, const Json& definition) {
+    withClass(className, [&]<class W>(const std::vector<Property<W>>& known) {
+        listedIn(definition, className, known);
+    });
 }
 
 } // namespace kipzo

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <librsvg/rsvg.h>
 #include <nlohmann/json.hpp>
 
 #include <random>
@@ -89,6 +90,30 @@ TEST_F(Baker, RedoesOnlyWhatChangedAndRemovesOnlyItsOwnLeftovers) {
     EXPECT_TRUE(exists(out / "notes.txt"));
 }
 
+TEST_F(Baker, PlainImagesKeepTheirBoxAndAnSvgOneNeedsNoOtherFile) {
+    write("art/palette.svg",
+          R"(<svg><defs><linearGradient id="dab"><stop stop-color="#00f"/></linearGradient></defs></svg>)");
+    draw("paint", "", R"-(<defs><rect id="dab" x="2" y="2" width="4" height="4" fill="url(#dab)"/></defs>)-");
+    draw("icon", R"(data-folder="icons" data-include="paint.svg" data-box="0 0 8 8")",
+         R"(<g id="small" data-name="4.png" data-scale=".5"><use href="#dab"/></g>
+            <g id="scalable" data-name="icon.svg"><use href="#dab"/></g>)");
+    ASSERT_THAT(bake(), IsEmpty());
+    const Bitmap small(out / "icons/4.png");
+    EXPECT_EQ(small.width(), 4);
+    EXPECT_EQ(small.at(0, 0), 0u);
+    EXPECT_EQ(small.at(2, 2), 0xff0000ffu);
+
+    GError* fault = nullptr;
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> scalable(
+        rsvg_handle_new_from_file((out / "icons/icon.svg").c_str(), &fault), g_object_unref);
+    ASSERT_TRUE(scalable) << fault->message;
+    Bitmap large(16, 16);
+    const RsvgRectangle viewport{0, 0, 16, 16};
+    ASSERT_TRUE(rsvg_handle_render_document(scalable.get(), large.pen().get(), &viewport, &fault));
+    EXPECT_EQ(large.at(1, 1), 0u);
+    EXPECT_EQ(large.at(8, 8), 0xff0000ffu);
+}
+
 TEST_F(Baker, NamesEachFaultAndBakesTheRest) {
     const struct {
         const char* file;
@@ -111,6 +136,8 @@ TEST_F(Baker, NamesEachFaultAndBakesTheRest) {
         {"stages/a.stage", "entity wall Wall box\nwall 0 0", "a body needs an area"},
         {"stages/a.stage", "group a\n a 0 0\na 0 0", "contains itself"},
         {"dialogs/a.dialog", "< a / b / c / d", "a.dialog:1: the speech needs more"},
+        {"widgets/ActionButton.widgetdef", R"({"properties": {"colour": {"type": "string"}}})",
+         "ActionButton.widgetdef: ActionButton has no property 'colour'"},
     };
     for (const auto& [file, text, fault] : cases) {
         remove_all(out);
@@ -172,8 +199,9 @@ TEST_F(Baker, StagesReachTheLevelReaderInWorldUnits) {
 }
 
 TEST_F(Baker, LayoutsArePlacedByCentreAndDialogsWrapped) {
-    write("widgets/Button.widgetdef", R"({"properties": {"normal": {"type": "DisplayObject"}}})");
-    write("layouts/a.layout", "atlases props\nalign right top\nButton go -100 50 normal=tile scale 2");
+    write("widgets/ActionButton.widgetdef",
+          R"({"properties": {"normal": {"type": "DisplayObject", "setInConstructor": true}}})");
+    write("layouts/a.layout", "atlases props\nalign right top\nActionButton go -100 50 normal=tile scale 2");
     write("dialogs/a.dialog", "> The frog who lives there has been growing ever since.");
     ASSERT_THAT(bake(), IsEmpty());
 

@@ -254,6 +254,47 @@ TEST_F(ParticleEngineTest, MisusePrintsALineAndChangesNothing) {
     EXPECT_THAT(positions(), ElementsAre(IsNear(400, 319)));
 }
 
+template <auto property>
+auto setTo(const char* label, auto value) {
+    return [=](ParticleEngine& particles, const std::string& typeName) {
+        particles.SetParticleProperty(typeName, label, property, value);
+    };
+}
+
+TEST_F(ParticleEngineTest, APropertyLeftOutOfTheTypeCannotBeSetLater) {
+    using P = ParticleProperties;
+    const std::vector<SoundPtr> sounds{nullptr};
+    const struct {
+        const char* label;
+        ParticleProperties given;
+        std::function<void(ParticleEngine&, const std::string&)> set;
+    } cases[] = {
+        {"inTexture", {.inTexture = false}, setTo<&P::inTexture>("inTexture", true)},
+        {"fadeLoop", {.fadeLoop = false}, setTo<&P::fadeLoop>("fadeLoop", true)},
+        {"scaleLoop", {.scaleLoop = false}, setTo<&P::scaleLoop>("scaleLoop", true)},
+        {"backInsert", {.backInsert = false}, setTo<&P::backInsert>("backInsert", true)},
+        {"sounds", {.sounds = std::vector<SoundPtr>{}}, setTo<&P::sounds>("sounds", sounds)},
+        {"soundProps",
+         {.soundProps = PlayOptions{}},
+         setTo<&P::soundProps>("soundProps", PlayOptions{.channel = 3})},
+        {"frames", {.frames = std::vector<int>{}}, setTo<&P::frames>("frames", std::vector{2})},
+    };
+    for (const auto& [label, given, set] : cases) {
+        particles.CreateParticleType(fmt::format("bare {}", label), {});
+        particles.CreateParticleType(fmt::format("given {}", label), given);
+        takeLog();
+        set(particles, fmt::format("bare {}", label));
+        EXPECT_THAT(takeLog(), ElementsAre("!!! Particles.SetParticleProperty(): YOU TRIED TO SET AN UNKNOWN "
+                                           "PROPERTY: ",
+                                           label));
+        set(particles, fmt::format("given {}", label));
+        EXPECT_THAT(takeLog(), IsEmpty()) << label;
+    }
+    EXPECT_EQ(particles.GetParticleType("given fadeLoop")->fadeLoop, true);
+    EXPECT_EQ(particles.GetParticleType("bare fadeLoop")->fadeLoop, std::nullopt);
+    EXPECT_EQ(particles.GetParticleType("given soundProps")->soundProps->channel, 3);
+}
+
 TEST_F(ParticleEngineTest, ParticlesOutliveTheirTypeEmitterAndGroup) {
     Group& group = engine.stage.add<Group>();
     make("a", {});
@@ -322,6 +363,24 @@ TEST_F(ParticleEngineTest, AnEmittersSoundWaitsForItsDelayAndStopsWithIt) {
     EXPECT_TRUE(engine.audio.isPlaying(4));
     particles.StopEmitter("a");
     EXPECT_FALSE(engine.audio.isPlaying(4));
+}
+
+TEST_F(ParticleEngineTest, AnEmittersSoundTakesOverTheChannelItNamesButChannel0IsAnyIdleOne) {
+    sim.addResource("sfx/hiss.ogg", "");
+    sim.addResource("sfx/hum.ogg", "");
+    make("a", {}, 1, 5s);
+    for (const auto& [channel, humGoesOn] : {std::pair{2, false}, std::pair{0, true}}) {
+        engine.audio.play(engine.audio.loadSound("sfx/hum.ogg"), {.channel = 2, .isLooping = true});
+        particles.SetEmitterSound(
+            "a", {.sound = engine.audio.loadSound("sfx/hiss.ogg"), .options = {.channel = channel}});
+        sim.sounds.clear();
+        particles.StartEmitter("a");
+        // Longer than the hiss, which does not loop.
+        runFrames(40);
+        EXPECT_THAT(sim.sounds, ElementsAre("hiss")) << channel;
+        EXPECT_EQ(engine.audio.isPlaying(2), humGoesOn) << channel;
+        particles.StopEmitter("a");
+    }
 }
 
 TEST_F(ParticleEngineTest, FieldsChangeTheSpeedOfParticlesWithTheirId) {
@@ -437,7 +496,7 @@ TEST_F(ParticleEngineTest, SheetsSpriteSetsAndTouchableParticlesAreObjectsOfThei
         std::make_shared<const std::vector<Frame>>(std::vector{frames("first"), frames("second")});
     const auto set = std::make_shared<const std::vector<Sequence>>(
         std::vector<Sequence>{{"idle", {frames("idle")}, 1s}, {"spin", *sheet, 100ms}});
-    single({.ImageSheet = sheet, .frames = {2}});
+    single({.ImageSheet = sheet, .frames = std::vector{2}});
     EXPECT_THAT(drawn(), ElementsAre("second"));
 
     single({.TapListener = [](DisplayObject& object, const TapEvent&) {

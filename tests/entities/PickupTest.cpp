@@ -1,5 +1,6 @@
 #include "entities/pickups/Coin.hpp"
 #include "entities/pickups/PotionItem.hpp"
+#include "level/QuestSlot.hpp"
 #include "level/hero/Followers.hpp"
 #include "popups/SceneNames.hpp"
 #include "support/HeroLevel.hpp"
@@ -73,6 +74,23 @@ TEST(Pickups, TheLastQuestItemOpensThePortal) {
     EXPECT_TRUE(visitPortal());
 }
 
+TEST(Pickups, AQuestItemSettlesInItsSlotAtItsOwnScale) {
+    // The map's scale shrinks every item of a level, and a stage may draw one larger still.
+    for (const auto& [placing, share] : {std::pair{"", 0.65f * 0.7f}, {" scale 2", 0.65f * 1.4f}}) {
+        SCOPED_TRACE(placing);
+        HeroLevel level(
+            fmt::format("apple 1000 -400{}\nportal 2600 -110 noActive=True nextMap=\"Garden 2\"", placing));
+        const Ref<Entity> item = level.map()->tableItems.at(0);
+        level.dropHero({1000, -400});
+        level.run(1s);
+        const QuestSlot& slot = *level.map()->tableQuestItem.at(item->name);
+        ASSERT_EQ(item->parent(), &slot);
+        const Rect bar = slot.child(0).contentBounds();
+        const Rect fitted = item->contentBounds();
+        EXPECT_NEAR(std::max(fitted.width() / bar.width(), fitted.height() / bar.height()), share, 0.02f);
+    }
+}
+
 TEST(Pickups, WithoutAPortalTheLastQuestItemEndsTheLevel) {
     struct Case {
         std::string nextMap;
@@ -89,6 +107,7 @@ TEST(Pickups, WithoutAPortalTheLastQuestItemEndsTheLevel) {
         level.game.userData.getData().isCompleted = wasCompleted;
         level.game.rateReminder.disableReminder();
         const Ref<LevelMap> map = level.map();
+        level.engine.debugMode = true;
         level.dropHero({1000, -400});
         level.run(100ms);
         EXPECT_EQ(level.game.userData.getCurrentMap(), nextMap);
@@ -98,6 +117,7 @@ TEST(Pickups, WithoutAPortalTheLastQuestItemEndsTheLevel) {
         level.await([&] { return !map; }, 3s);
         EXPECT_EQ(level.engine.scenes.currentName(), scene);
         EXPECT_EQ(level.game.userData.getIsCompleted(), scene != sceneName::ingame);
+        EXPECT_THAT(level.system.log, testing::Contains("set disable touch\ttrue\tQuest item"));
     }
 }
 

@@ -111,6 +111,71 @@ TEST(Platforms, ASleepingCircleWaitsOnItsOrbitForItsSwitch) {
     EXPECT_THAT(rangeOver(level, level.named("it"), 1750ms), IsAbout(Rect{-100, 0, 0, 100}));
 }
 
+TEST(Platforms, AWokenCircleAndAStoneAboutToDropTrembleByAFewUnits) {
+    struct Case {
+        const char* what;
+        std::string stage;
+        /// Where it rests before the shake, from its home.
+        Vec2 rest;
+        /// Brings the shake near.
+        std::function<void(TestLevel&, const Entity&)> approach;
+        std::function<bool(const Entity&)> isWaiting;
+    };
+    const Case cases[] = {
+        {"circle",
+         stageWith("MoveCirclePlatform", "radius=100 startRotation=90 sleep=True",
+                   "blue_switch 100 -330 listPlatform=it"),
+         {0, 100},
+         [](TestLevel& level, const Entity&) {
+             level.dropHero({100, -400});
+         },
+         [](const Entity& circle) {
+             return dynamic_cast<const MultySprites&>(circle).currentStateName() != "onAction";
+         }},
+        {"stone",
+         "entity stone FallingObject\n  part valley_rocks\n  circle 30\n  body dynamic\n"
+         "meadow -400..2000 -110\nstone 1000 -700 timeCircle=500 name it",
+         {},
+         [](TestLevel& level, const Entity& stone) {
+             level.runUntil([&] { return stone.isDisabled; }, 3s);
+             level.run(300ms);
+             level.runUntil([&] { return stone.alpha == 1; }, 2s);
+         },
+         [](const Entity& stone) { return stone.isDisabled; }},
+    };
+    for (const Case& shaken : cases) {
+        SCOPED_TRACE(shaken.what);
+        TestLevel level(shaken.stage);
+        const Entity& it = level.named("it");
+        shaken.approach(level, it);
+        const Vec2 rest = Vec2{it.initX, it.initY} + shaken.rest;
+        Vec2 largest{0, 0};
+        level.runUntil(
+            [&] {
+                const Vec2 offset = it.position() - rest;
+                largest = {std::max(largest.x, std::abs(offset.x)), std::max(largest.y, std::abs(offset.y))};
+                return !shaken.isWaiting(it);
+            },
+            3s);
+        EXPECT_FALSE(shaken.isWaiting(it));
+        // Whole steps of the map's scale, from two to four of them.
+        for (const float reach : {largest.x, largest.y})
+            EXPECT_THAT(reach, testing::AllOf(testing::Ge(1.4f), testing::Le(2.81f)));
+    }
+}
+
+TEST(Platforms, OnlyGroundThatStaysPutRaisesDustOnALanding) {
+    for (const auto& [className, raisesDust] : {std::pair{"Platform", true}, {"PlatformMove", false}}) {
+        SCOPED_TRACE(className);
+        TestLevel level(stageWith(className, "jumpEffect=silverRock"));
+        level.dropHero({1000, -500});
+        ASSERT_TRUE(land(level));
+        level.run(300ms);
+        EXPECT_EQ(level.game.effects.particles.getEmitter(EffectKind::JUMP_SILVER_ROCK_NAME) != nullptr,
+                  raisesDust);
+    }
+}
+
 TEST(Platforms, AWeakOneTakesItsLandingsAndComesBackOnlyIfToldTo) {
     for (const bool respawns : {false, true}) {
         TestLevel level(stageWith("PlatformWeak", respawns ? "num=2 respawn=1 timeRespawn=3" : "num=2",

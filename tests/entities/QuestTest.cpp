@@ -2,6 +2,7 @@
 #include "popups/SceneNames.hpp"
 #include "popups/dialog/Dialog.hpp"
 #include "popups/dialog/TypewriterText.hpp"
+#include "scenes/ControlButtons.hpp"
 #include "scenes/LevelScene.hpp"
 #include "support/HeroLevel.hpp"
 #include "toolkit/ActionButton.hpp"
@@ -110,6 +111,38 @@ TEST(Dialog, TypesWholeCharactersAndCanBeSkipped) {
     EXPECT_FALSE(level.game.toolkit.isTouchBlocked());
     level.dropHero({1500, -300});
     level.expectOrdinaryHero();
+}
+
+TEST(Dialog, TheConfirmingKeysTapItAndTakeOverFromAHeldGlide) {
+    QuestLevel level(giver("elder 1000 -180", "Garden 1") + closedPortal);
+    level.addResource(dialogFile, R"([{"char": 2, "content": ["Good morning, little one.", "Lovely day."]},
+                                      {"char": 1, "content": ["Off I go."]}])");
+    const ActionHoldButton& pinwheel = level.levelScene()->groupControlButtons->pinwheelButton;
+    const auto confirm = [&](const char* key, Millis time) {
+        level.key(key, true);
+        level.key(key, false);
+        level.run(time);
+    };
+    level.key("space", true);
+    ASSERT_TRUE(pinwheel.isPressing());
+    level.talkTo(1000);
+    EXPECT_FALSE(pinwheel.isPressing());
+    level.key("space", false);
+
+    level.await([&] { return !level.rows().empty(); });
+    level.run(300ms);
+    confirm("keypad enter", 400ms);
+    EXPECT_THAT(level.rows(), ElementsAre("Good morning, little one.", "Lovely day."));
+    confirm("space", 1500ms);
+    EXPECT_THAT(level.rows(), ElementsAre("Off I go.", "Good morning, little one.", "Lovely day."));
+    EXPECT_FALSE(pinwheel.isPressing());
+
+    level.await([&] { return level.dialog()->btnGo->isVisible; });
+    level.run(350ms);
+    confirm("return", 100ms);
+    EXPECT_EQ(level.dialog()->btnGo->displayState(), "normal");
+    level.await([&] { return !level.dialog(); }, 1500ms);
+    EXPECT_TRUE(level.map()->isRunning());
 }
 
 TEST(Dialog, AMissingOrMalformedFileCanStillBeAccepted) {

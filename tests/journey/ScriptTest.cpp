@@ -26,9 +26,20 @@ TEST(Script, TheSameSeedPrintsTheSameBytesAndAnotherDoesNot) {
     EXPECT_NE(other.substr(other.find("sounds")), first.substr(first.find("sounds")));
 }
 
+TEST(Script, KeysAndTheStickSteerAsInTheWindow) {
+    std::istringstream states(outputOf("map Valley 3\nwait 1600\nkey left down\nkey d down\nwait 100\nstate\n"
+                                       "key d up\nkey left up\nstick -0.9\nwait 100\nstate\n"));
+    std::string line;
+    std::getline(states, line);
+    EXPECT_THAT(line, testing::HasSubstr("\"vx\":350.0")) << "the latest key";
+    std::getline(states, line);
+    EXPECT_THAT(line, testing::HasSubstr("\"vx\":-350.0"));
+}
+
 TEST(Script, ABadLineIsNamed) {
     for (const char* line :
-         {"jump", "wait", "wait -5", "wait 5 5", "touch sideways 0 1 1", "scene Scenes.Nowhere"})
+         {"jump", "wait", "wait -5", "wait 5 5", "touch sideways 0 1 1", "scene Scenes.Nowhere", "key a",
+          "key sideways down", "key down", "pad trigger up", "pad a left", "stick 2"})
         EXPECT_THAT([&] { outputOf(std::string("wait 1\n") + line); },
                     testing::ThrowsMessage<Error>(testing::StartsWith("line 2: ")));
 }

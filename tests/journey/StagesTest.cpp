@@ -1,4 +1,6 @@
 #include "playtest/pilot/Pilot.hpp"
+#include "scenes/ControlButtons.hpp"
+#include "scenes/LevelScene.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,22 @@ TEST_P(Stage, CanBeFinishedFromAColdStart) {
 INSTANTIATE_TEST_SUITE_P(Every, Stage, testing::ValuesIn(allStages()), [](const auto& stage) {
     return stage.param.name + "_" + std::to_string(stage.param.index);
 });
+
+/// The stage that teaches the glide, and the first boss, with a pad in place of the tilt and the buttons.
+TEST(Stage, CanBeFinishedWithAPad) {
+    for (const char* const key : {"Valley 3", "GiantFrogBoss 1"}) {
+        SCOPED_TRACE(key);
+        Playtest playtest;
+        ASSERT_TRUE(playtest.enterMap(key)) << playtest.system.alerts.at(0).message;
+        int glides = 0;
+        playtest.levelScene()->groupControlButtons->pinwheelButton.onHold.connect(playtest.app,
+                                                                                  [&] { ++glides; });
+        Pilot pilot(playtest, Pilot::Hands::Pad);
+        EXPECT_TRUE(pilot.autoplay(10min)) << pilot.report();
+        EXPECT_NE(playtest.game.userData.getCurrentMap(), key);
+        EXPECT_GT(glides, 0);
+    }
+}
 
 } // namespace
 } // namespace kipzo

@@ -146,5 +146,23 @@ TEST(HeroDeath, OnlyATapAfterTheFirstMomentsSkipsTheFlight) {
     EXPECT_EQ(level.hud().numLife(), lives - 1);
 }
 
+TEST(HeroDeath, TheConfirmingKeysSkipTheFlightAsATapDoes) {
+    HeroLevel level;
+    level.player().onDeath();
+    level.run(600ms);
+    level.key("return", true);
+    level.key("return", false);
+    level.run(200ms);
+    EXPECT_FALSE(level.hero());
+
+    level.key("space", true);
+    level.run(100ms);
+    EXPECT_FALSE(level.hero()) << "a tap is done at its release";
+    level.key("space", false);
+    level.run(100ms);
+    EXPECT_TRUE(level.hero());
+    EXPECT_EQ(level.counted(Achievement::HASTY_BUNNY), 1);
+}
+
 } // namespace
 } // namespace kipzo

@@ -8,6 +8,7 @@
 
 #include <sys/resource.h>
 
+#include <optional>
 #include <thread>
 
 namespace kipzo {
@@ -98,6 +99,46 @@ TEST_F(RealPlatform, InAWindowOfAnotherShapeFingerAndMouseLandOnWhatIsUnderThem)
     ASSERT_EQ(taps.size(), 2u);
     for (const Vec2 tap : taps)
         EXPECT_LT((tap - Vec2{200, 160}).length(), 1) << tap.x << ", " << tap.y;
+}
+
+TEST_F(RealPlatform, APadPluggedInMidGameLeansByItsStickAndPressesAndLetsGoWhenUnplugged) {
+    std::vector<std::string> news;
+    std::vector<float> leans;
+    engine.input.actionPressed.connect(*this, [&](Action action) {
+        news.push_back(action == Action::Glide ? "glide" : "other");
+        return action == Action::Glide;
+    });
+    engine.input.actionReleased.connect(*this, [&](Action) { news.emplace_back("released"); });
+    engine.input.accelerometer.connect(*this, [&](const TiltEvent& tilt) { leans.push_back(tilt.yRaw); });
+
+    // A window that nobody sees never has the focus, without which SDL would not listen to the pad.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    int pad = -1;
+    sdl::Handle<SDL_Joystick, SDL_JoystickClose> stick;
+    int frame = 0;
+    std::optional<int> unplugged;
+    engine.enterFrame.connect(*this, [&] {
+        if (++frame == 1) {
+            pad = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                            SDL_CONTROLLER_BUTTON_MAX, 0);
+            ASSERT_GE(pad, 0) << SDL_GetError();
+            stick.reset(SDL_JoystickOpen(pad));
+            SDL_JoystickSetVirtualAxis(stick.get(), SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX / 2);
+        } else if (frame == 10) {
+            SDL_JoystickSetVirtualButton(stick.get(), SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+        } else if (!unplugged && (news.size() >= 2 || frame > 300)) {
+            unplugged = frame;
+            stick.reset();
+            SDL_JoystickDetachVirtual(pad);
+        } else if (unplugged && frame > *unplugged + 10) {
+            send({.type = SDL_QUIT});
+        }
+    });
+    platform.run(engine);
+    EXPECT_THAT(news, ElementsAre("other", "glide", "released")) << "A goes to the dialog first";
+    ASSERT_GE(leans.size(), 10u);
+    EXPECT_NEAR(*std::ranges::min_element(leans), -(0.5f - 0.15f) / 0.65f * fullTilt, 1e-3f);
+    EXPECT_NEAR(leans.back(), 0, 1e-5f) << "unplugged";
 }
 
 TEST_F(RealPlatform, TextAtEverySizeOfADraggedWindowDoesNotUseUpTheOpenFiles) {

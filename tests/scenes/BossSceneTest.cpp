@@ -95,9 +95,14 @@ TEST(BossScene, AnArenaThatLacksSomethingFailsToBuild) {
     }
 }
 
-TEST(GoblinBossScene, PausesOnASuspend) {
+TEST(GoblinBossScene, IgnoresTheBackKeyButPausesOnASuspend) {
     BossArena arena;
     arena.enterScene(sceneName::goblinBoss);
+    arena.pressBack();
+    arena.run(1s);
+    EXPECT_TRUE(arena.map()->isRunning());
+    EXPECT_TRUE(arena.game.toolkit.showPopup.empty());
+
     arena.suspend();
     arena.resume();
     arena.run(2s);
@@ -137,6 +142,23 @@ TEST(GoblinBossScene, KeepsLivesAndStarsInItsOwnFile) {
     arena.enterScene(sceneName::goblinBoss);
     EXPECT_THAT(arena.system.alerts.at(0).message, testing::HasSubstr("You modified"));
     EXPECT_EQ(saved(), Json({{"currentMap", "Quest1_accept.block"}, {"numCoin", 0}}));
+}
+
+TEST(GoblinBossScene, AReplayFromATamperedFileGoesOnWithTheLostFightsStars) {
+    BossArena arena;
+    SaveFiles& saves = arena.game.toolkit.saves;
+    const std::string file(GoblinBossScene::saveFile);
+    saves.saveData({{"currentMap", "a.block"}, {"numLife", 2}, {"numCoin", 17}}, file, Protection::Protected);
+    arena.step();
+    arena.enterScene(sceneName::goblinBoss);
+    arena.hud().setCoin(23);
+
+    std::string text = *arena.engine.files.read(file, Directory::Documents);
+    saves.writeContent(text.replace(text.find("a.block"), 1, "b"), file);
+    loseAndReplay(arena);
+    arena.awaitHero();
+    ASSERT_EQ(arena.system.alerts.size(), 1);
+    EXPECT_EQ(std::pair(arena.hud().numLife(), arena.hud().numCoin()), std::pair(4, 23));
 }
 
 } // namespace

@@ -130,6 +130,18 @@ TEST(LevelScene, TheManaBarLimitsTheGlideAndRefillsAfterARest) {
     EXPECT_FALSE(controls.manabar.isVisible);
 }
 
+TEST(LevelScene, ThePinwheelLessonLastsIntoTheNextStageUnlessThatOneComesBeforeTheButtons) {
+    for (const auto& [next, lasts] : {std::pair{"Valley2 1", true}, {"Valley 1", false}}) {
+        SCOPED_TRACE(next);
+        TestLevel level(fmt::format("{}\npinwheel_lesson 400 0", meadow));
+        level.step();
+        ASSERT_TRUE(controlsOf(level).isHighlighting());
+        level.levelScene()->gotoNextQuest(next);
+        level.runUntilHeroAppears();
+        EXPECT_EQ(controlsOf(level).isHighlighting(), lasts);
+    }
+}
+
 TEST(LevelScene, UsingASkillEmptiesBothAndOnlyAFullOneCanBeUsed) {
     TestLevel level(meadow, {.skills = {SkillKind::Roll, SkillKind::Foot}});
     const auto& buttons = dynamic_cast<IngameScene&>(*level.levelScene()).groupSkillBtn->tableButtons();

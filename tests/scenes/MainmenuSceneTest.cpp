@@ -1,3 +1,4 @@
+#include "effects/SpineObject.hpp"
 #include "effects/particles/ParticleEngine.hpp"
 #include "progress/LoopbackServer.hpp"
 #include "progress/ScriptedServices.hpp"
@@ -24,6 +25,22 @@ TEST_F(Mainmenu, PlayLeadsWhereTheRecordSays) {
         EXPECT_EQ(popupCount(), 0);
         EXPECT_NEAR(secondsUntil(expected), 0.5, 0.1);
     }
+}
+
+TEST_F(Mainmenu, TheTitlesEntranceGoesRoundAgainUntilItGivesWayToItsRest) {
+    save({});
+    launch();
+    ASSERT_TRUE(play->runUntil([&] { return findNamed(*play, "bigTitle"); }, 1min));
+    const auto shownState = [&] { return findShown<SpineObject>(*findNamed(*play, "bigTitle")).at(0); };
+    SpineObject& entrance = *shownState();
+    int passes = 0;
+    entrance.state.current(0)->onComplete = [&](int, int) { ++passes; };
+    for (int step = 0; step < 3; ++step)
+        entrance.updateSpine(1);
+    EXPECT_EQ(passes, 2);
+
+    play->run(1300ms);
+    EXPECT_NE(shownState(), &entrance);
 }
 
 TEST_F(Mainmenu, AFingerLiftedAfterAnotherChoiceDoesNothing) {

@@ -137,6 +137,39 @@ TEST_F(Buttons, AHoldButtonFollowsAFingerOffAndOnAndNeverSticks) {
     EXPECT_THAT(news(), ElementsAre("hold", "release"));
 }
 
+TEST_F(Buttons, EachFingerKeepsItsOwnHoldOfAHoldButton) {
+    engine.input.enableMultitouch();
+    auto& dive = button<ActionHoldButton>({.normal = box(), .active = box()});
+    auto& glide = button<ActionHoldButton>({.normal = box(), .active = box()});
+    glide.x = 200;
+    listen(dive.released, "dive released");
+    listen(glide.released, "glide released");
+    const Vec2 onGlide{210, 10};
+
+    sim.touch(TouchPhase::Began, inside, 1);
+    sim.touch(TouchPhase::Began, onGlide, 2);
+    sim.touch(TouchPhase::Moved, {15, 12}, 1);
+    EXPECT_TRUE(dive.isPressing());
+    EXPECT_TRUE(glide.isPressing());
+    sim.touch(TouchPhase::Moved, outside, 2);
+    EXPECT_THAT(news(), ElementsAre("glide released"));
+    EXPECT_TRUE(dive.isPressing());
+    sim.touch(TouchPhase::Ended, outside, 2);
+    sim.touch(TouchPhase::Ended, inside, 1);
+    EXPECT_THAT(news(), ElementsAre("dive released", "perform"));
+
+    // A second finger on the same button does not take the first one's touch away: the button still follows
+    // the first finger off.
+    sim.touch(TouchPhase::Began, onGlide, 1);
+    sim.touch(TouchPhase::Began, {190, 0}, 2);
+    sim.touch(TouchPhase::Moved, outside, 1);
+    EXPECT_THAT(news(), ElementsAre("glide released"));
+    EXPECT_FALSE(glide.isPressing());
+    sim.touch(TouchPhase::Ended, outside, 1);
+    sim.touch(TouchPhase::Ended, outside, 2);
+    EXPECT_THAT(toolkit.currentFocusedObject, IsEmpty());
+}
+
 TEST_F(Buttons, TogglesReportOnlyWhatThePlayerChanges) {
     auto& toggle = stage.add<ToggleButton>(toolkit, ToggleButton::Params{.active = box(), .inactive = box()});
     toggle.toggle.connect(toggle, [&](bool isOn) { events.push_back(isOn ? "on" : "off"); });

@@ -1,6 +1,10 @@
 #include "toolkit/ActionButton.hpp"
+#include "toolkit/ActionZoomButton.hpp"
 #include "toolkit/ToggleButton.hpp"
 #include "toolkit/ToolkitFixture.hpp"
+#include "toolkit/WidgetDefinition.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace kipzo {
 
@@ -86,6 +90,56 @@ TEST_F(Layouts, WidgetsGetThePropertiesThatTheirDefinitionLists) {
     EXPECT_EQ(button.numChildren(), 2u);
     EXPECT_EQ(button.disabledSound, "no");
     EXPECT_THAT([&] { gui.get<ToggleButton>("ok"); }, failsWith("card has no such object: ok"));
+}
+
+TEST_F(Layouts, ADefinitionListsOnlyWhatItsClassTakesAsItTakesIt) {
+    const struct {
+        const char* className;
+        const char* properties;
+        const char* fault;
+    } cases[] = {
+        {"Button", "", "Unknown widget class Button"},
+        {"ActionButton", R"("colour": {"type": "string"})", "ActionButton has no property 'colour'"},
+        {"ActionZoomButton", R"("scale": {"type": "string", "setInConstructor": true})",
+         "The property 'scale' of ActionZoomButton is of the type number"},
+        {"ToggleButton", R"("soundFx": {"type": "string", "setInConstructor": true})",
+         "The property 'soundFx' of ToggleButton is not set in the constructor"},
+        {"ExpandableButton", R"("zoomInNormal": {"type": "DisplayObject"})",
+         "The property 'zoomInNormal' of ExpandableButton is set in the constructor"},
+    };
+    for (const auto& [className, properties, fault] : cases) {
+        sim.addResource(fmt::format("JorvUtils/{}.widgetdef", className),
+                        fmt::format(R"({{"properties": {{{}}}}})", properties));
+        EXPECT_THAT([&] { ui.loadWidgetDefinitions({className}); }, failsWith(fault));
+    }
+}
+
+TEST_F(Layouts, TheConstructorTakesItsParametersFromTheDefinitionAndTheFieldsTheRest) {
+    sim.addResource("JorvUtils/ActionZoomButton.widgetdef", R"({"properties": {
+        "normal": {"type": "DisplayObject", "setInConstructor": true},
+        "scale": {"type": "number", "setInConstructor": true},
+        "text": {"type": "string", "setInConstructor": true},
+        "textColor": {"type": "string", "setInConstructor": true},
+        "disabledSound": {"type": "string"}}})");
+    const WidgetDefinition definition(toolkit, "ActionZoomButton");
+    toolkit.textures.loadAtlas("ui_hd", false);
+    const Json button{{"normal", "bar.png"}, {"text", "go"}, {"disabledSound", "no"}};
+    const Color brown = Color::fromBytes(66, 33, 11);
+
+    const std::pair<Json, Color> colours[] = {
+        {"255,128,0", Color::fromBytes(255, 128, 0)}, {nullptr, brown}, {"255,128", brown}, {"red", brown}};
+    for (const auto& [textColor, shown] : colours) {
+        Json record = button;
+        record["textColor"] = textColor;
+        const auto made = definition.create(record);
+        EXPECT_EQ(dynamic_cast<ActionZoomButton&>(*made).text->color, shown) << textColor;
+    }
+
+    Json record = button;
+    record["scale"] = "0.8";
+    const auto made = definition.create(record);
+    EXPECT_EQ(made->xScale, 0.8f);
+    EXPECT_EQ(made->disabledSound, "no");
 }
 
 } // namespace

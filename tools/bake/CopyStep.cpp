@@ -1,5 +1,6 @@
 #include "bake/Steps.hpp"
 #include "engine/Json.hpp"
+#include "toolkit/WidgetDefinition.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -27,7 +28,10 @@ void bakeCopies(Bakery& bakery) {
     for (const JsonFolder& folder : jsonFolders)
         for (const Path& file : bakery.sources(folder.sources, folder.extension))
             bakery.attempt(file, [&] {
-                bakery.add(file, folder.resources / file.filename(), encodeJson(Json::parse(readFile(file))));
+                const Json json = Json::parse(readFile(file));
+                if (folder.sources == "widgets")
+                    WidgetDefinition::check(file.stem().string(), json);
+                bakery.add(file, folder.resources / file.filename(), encodeJson(json));
             });
 
     const Path font = packagedFont;

@@ -135,8 +135,9 @@ Drawing::Group readGroup(const SvgFile& file, pugi::xml_node node) {
     if (!(group.picture.scale > 0))
         file.fail(node, "data-scale must be above 0");
     if (!group.picture.name.ends_with(".png") &&
-        !(group.picture.name.ends_with(".jpg") && group.picture.atlases.empty()))
-        file.fail(node, "data-name must end in .png or, for a plain image, .jpg");
+        !((group.picture.name.ends_with(".jpg") || group.picture.name.ends_with(".svg")) &&
+          group.picture.atlases.empty()))
+        file.fail(node, "data-name must end in .png or, for a plain image, .jpg or .svg");
     if (const Path image = (Path(group.picture.folder) / group.picture.name).lexically_normal();
         image.is_absolute() || *image.begin() == "..")
         file.fail(node, "the picture would lie outside the resources");
@@ -189,6 +190,11 @@ std::string Drawing::document(const Group& group, const Rect& view, Size pixels)
         "<defs>{}</defs><g{}>{}</g></svg>",
         pixels.width, pixels.height, view.left, view.top, view.width(), view.height(), definitions_,
         rootAttributes_, group.markup);
+}
+
+std::string Drawing::standalone(const Group& group, const Rect& box) const {
+    const float scale = group.picture.scale;
+    return document(group, box, {std::round(box.width() * scale), std::round(box.height() * scale)});
 }
 
 Rect Drawing::outline(const Group& group) const {

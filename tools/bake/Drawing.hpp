@@ -29,6 +29,8 @@ public:
 
     /// In the group's box, or cut to its ink.
     Rendering render(const Group& group) const;
+    /// An SVG file of the group alone, in that box, which needs nothing else to be drawn.
+    std::string standalone(const Group& group, const Rect& box) const;
 
 private:
     std::string document(const Group& group, const Rect& view, Size pixels) const;

@@ -27,8 +27,13 @@ std::string renderPicture(const Drawing& drawing, std::size_t index, const Path&
     const auto [pixels, box] = drawing.render(group);
     const PixelBox kept = pixels.ink().value_or(PixelBox{.width = 1, .height = 1});
     pixels.cut(kept).save(pixelsFile(folder, index));
-    if (!group.picture.folder.empty())
-        pixels.save(folder / group.picture.folder / group.picture.name);
+    if (!group.picture.folder.empty()) {
+        const Path image = folder / group.picture.folder / group.picture.name;
+        if (image.extension() == ".svg")
+            writeFile(image, drawing.standalone(group, box));
+        else
+            pixels.save(image);
+    }
     return fmt::format("{} {} {} {} {} {} {} {}\n", box.left, box.top, box.right, box.bottom, kept.x, kept.y,
                        kept.width, kept.height);
 }

@@ -39,11 +39,32 @@ public:
         return word == "down" ? TouchPhase::Began : word == "move" ? TouchPhase::Moved : TouchPhase::Ended;
     }
 
+    /// A name of one or more words, then down or up.
+    std::pair<std::string, bool> nameAndPhase(std::string_view what) {
+        std::string text = rest(what);
+        const auto blank = text.find_last_of(" \t");
+        const std::string phase = blank == std::string::npos ? "" : text.substr(blank + 1);
+        if (phase != "down" && phase != "up")
+            throw Error(fmt::format("expected {}, then down or up", what));
+        text.erase(text.find_last_not_of(" \t", blank) + 1);
+        return {text, phase == "down"};
+    }
+
     std::string rest(std::string_view what) {
         std::string text;
         if (!std::getline(line_ >> std::ws, text))
             throw Error(fmt::format("expected {}", what));
         return text.substr(0, text.find_last_not_of(" \t\r") + 1);
+    }
+
+    /// Whether the next word is there, and that one.
+    bool word(std::string_view expected) {
+        std::string found;
+        if (!(line_ >> found))
+            return false;
+        if (found != expected)
+            throw Error(fmt::format("expected {} or nothing", expected));
+        return true;
     }
 
     void expectEnd() {
@@ -66,6 +87,17 @@ void runCommand(Playtest& playtest, std::string_view command, Arguments argument
         const TouchPhase phase = arguments.phase();
         const auto id = arguments.next<TouchId>("a finger's number");
         playtest.touch(phase, arguments.point(), id);
+    } else if (command == "key") {
+        const auto [name, isDown] = arguments.nameAndPhase("a key");
+        playtest.key(name, isDown);
+    } else if (command == "pad") {
+        const auto [name, isDown] = arguments.nameAndPhase("a pad button");
+        playtest.padButton(name, isDown);
+    } else if (command == "stick") {
+        const auto x = arguments.next<float>("the stick's position");
+        if (x < -1 || x > 1)
+            throw Error("the stick goes from -1 to 1");
+        playtest.stick(x);
     } else if (command == "back") {
         playtest.pressBack();
     } else if (command == "suspend") {
@@ -80,8 +112,10 @@ void runCommand(Playtest& playtest, std::string_view command, Arguments argument
     } else if (command == "map") {
         playtest.enterMap(arguments.rest("a map key"));
     } else if (command == "autoplay") {
-        Pilot pilot(playtest);
-        if (!pilot.autoplay(arguments.time()))
+        const Millis limit = arguments.time();
+        const auto hands = arguments.word("pad") ? Pilot::Hands::Pad : Pilot::Hands::Touch;
+        Pilot pilot(playtest, hands);
+        if (!pilot.autoplay(limit))
             throw Error("the time ran out. " + pilot.report());
     } else if (command == "stranger") {
         Pilot pilot(playtest, Pilot::Stranger{playtest.seed});

@@ -82,7 +82,7 @@ void followBody(Particle& particle, const ParticleStep& step) {
 void grow(Particle& particle, const ParticleStep& step) {
     const ParticleType& type = *particle.PType;
     const Envelope envelope{type.scaleStart, type.rates.scaleIn, type.rates.scaleOut, type.scaleOutDelay,
-                            type.scaleLoop};
+                            type.scaleLoop.value_or(false)};
     if (!envelope.advance(particle.scale, particle.scaleOutTime, step))
         particle.killTime = step.now;
     if (type.scaleMax > 0)
@@ -92,7 +92,7 @@ void grow(Particle& particle, const ParticleStep& step) {
 void fade(Particle& particle, const ParticleStep& step) {
     const ParticleType& type = *particle.PType;
     const Envelope envelope{type.alphaStart, type.rates.fadeIn, type.rates.fadeOut, type.fadeOutDelay,
-                            type.fadeLoop};
+                            type.fadeLoop.value_or(false)};
     if (!envelope.advance(particle.alfa, particle.fadeOutTime, step))
         particle.killTime = step.now;
     particle.alfa = std::min(particle.alfa, type.alphaMax);

@@ -55,9 +55,10 @@ void ParticleEmitter::followTarget() {
 void ParticleEmitter::playSoundWhenDue(Millis now) {
     if (!sound_.sound || soundChannel_ || hasCome(now, startTime_ + sound_.delay))
         return;
-    if (sound_.options.channel)
-        engine().audio.stop(*sound_.options.channel);
-    soundChannel_ = engine().audio.play(sound_.sound, sound_.options);
+    const PlayOptions options = onChannelFrom1(sound_.options);
+    if (options.channel)
+        engine().audio.stop(*options.channel);
+    soundChannel_ = engine().audio.play(sound_.sound, options);
 }
 
 void ParticleEmitter::defineShape(std::span<const float> lengthsAndAngles, EmissionShapeOptions options) {

@@ -27,6 +27,7 @@ struct EmitterSound {
     Millis delay{};
     /// Stopping the emitter stops the sound.
     bool autoStop = false;
+    /// Whatever plays on a channel given here gives way to the sound.
     PlayOptions options{.channel = 1};
 };
 

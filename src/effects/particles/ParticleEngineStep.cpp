@@ -84,7 +84,7 @@ void ParticleEngine::emit(ParticleEmitter& emitter, std::shared_ptr<ParticleType
     if (emitter.isDestroyed())
         return;
     Group& group = type->DrawParent ? *type->DrawParent : *emitter.parent();
-    ParticlePool::Layer& layer = pool_.layerIn(group, type->backInsert);
+    ParticlePool::Layer& layer = pool_.layerIn(group, type->backInsert.value_or(false));
     const Transform toGroup =
         type->DrawParent ? layer.toContent.inverse() * emitter.parent()->contentTransform() : Transform{};
 

@@ -13,7 +13,8 @@ bool usesSpriteSet(const ParticleType& type) {
 
 void adopt(Particle& particle, std::unique_ptr<DisplayObject> made, Group& group) {
     const ParticleType& type = *particle.PType;
-    DisplayObject& object = group.insertAt(type.backInsert ? 0 : group.numChildren(), std::move(made));
+    DisplayObject& object =
+        group.insertAt(type.backInsert.value_or(false) ? 0 : group.numChildren(), std::move(made));
     particle.object = object;
     particle.originScale = {object.xScale, object.yScale};
     object.blendMode = type.blendMode;
@@ -63,8 +64,9 @@ std::optional<Particle> ParticleMaker::make(const Birth& birth) const {
                       .startTime = birth.now};
     if (!chooseLook(particle, type, birth.group))
         return std::nullopt;
-    if (!type.sounds.empty())
-        engine_.audio.play(engine_.random.pick(type.sounds), type.soundProps);
+    if (type.sounds && !type.sounds->empty())
+        engine_.audio.play(engine_.random.pick(*type.sounds),
+                           onChannelFrom1(type.soundProps.value_or(PlayOptions{})));
 
     particle.position = birth.source.point +
                         pickOffset(type, type.emissionRadius * birth.emitterScale, birth.source.rotation);
@@ -107,9 +109,9 @@ std::unique_ptr<DisplayObject> ParticleMaker::makeOwnObject(const ParticleType& 
         return sprite;
     }
     if (type.ImageSheet) {
-        if (type.frames.empty())
+        if (!type.frames || type.frames->empty())
             return nullptr;
-        return std::make_unique<Image>(engine_, type.ImageSheet->at(engine_.random.pick(type.frames) - 1));
+        return std::make_unique<Image>(engine_, type.ImageSheet->at(engine_.random.pick(*type.frames) - 1));
     }
     if (type.text)
         return std::make_unique<Text>(engine_, *type.text,
@@ -132,8 +134,9 @@ const Frame& ParticleMaker::pickPicture(ParticleType& type) const {
     const std::string& name = engine_.random.pick(type.imagePath);
     if (const auto known = type.pictures.find(name); known != type.pictures.end())
         return known->second;
-    return type.pictures[name] =
-               type.inTexture ? frames_(name) : Frame::whole(engine_.graphics.loadTexture(name));
+    return type.pictures[name] = type.inTexture.value_or(false)
+                                     ? frames_(name)
+                                     : Frame::whole(engine_.graphics.loadTexture(name));
 }
 
 Vec2 ParticleMaker::pickOffset(ParticleType& type, float radius, float rotation) const {

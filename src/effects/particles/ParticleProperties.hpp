@@ -11,12 +11,20 @@ enum class EmissionShape { Point, Line, Ring, Disc };
 
 enum class RandomMotion { Off, Jump, Glide };
 
+/// Channels count from 1; a channel of 0 or less asks for any idle one.
+inline PlayOptions onChannelFrom1(PlayOptions options) {
+    if (options.channel <= 0)
+        options.channel.reset();
+    return options;
+}
+
 /// What a kind of particle looks like and does. Speeds and changes are per second. A variation adds a random
-/// share of itself at birth. Directions are clockwise degrees from straight up.
+/// share of itself at birth. Directions are clockwise degrees from straight up. A property left out here,
+/// where it can be, cannot be set on the type afterwards: flags that are left out are off.
 struct ParticleProperties {
     /// Each particle takes one of them: image files, or with `inTexture` frames of the loaded atlases.
     std::vector<std::string> imagePath;
-    bool inTexture = false;
+    std::optional<bool> inTexture;
     /// Unless both are given, the picture's own size.
     std::optional<float> imageWidth;
     std::optional<float> imageHeight;
@@ -49,7 +57,7 @@ struct ParticleProperties {
     float fadeInSpeed = 0;
     float fadeOutSpeed = 0;
     Millis fadeOutDelay{};
-    bool fadeLoop = false;
+    std::optional<bool> fadeLoop;
 
     float scaleStart = 1;
     float scaleVariation = 0;
@@ -58,7 +66,7 @@ struct ParticleProperties {
     Millis scaleOutDelay{};
     /// 0 is no limit.
     float scaleMax = 0;
-    bool scaleLoop = false;
+    std::optional<bool> scaleLoop;
 
     Millis lifeTime = 1000ms;
     bool killOutsideScreen = true;
@@ -80,7 +88,7 @@ struct ParticleProperties {
     /// Of red, green and blue.
     std::array<float, 3> colorChange{};
     /// New particles go behind everything in their group.
-    bool backInsert = false;
+    std::optional<bool> backInsert;
     /// Receives the particles instead of the emitter's parent.
     Ref<Group> DrawParent;
     /// Only FX fields with the same id act on the particles.
@@ -91,14 +99,15 @@ struct ParticleProperties {
     float randomMotionAmount = 0;
 
     /// One of them is played at each birth.
-    std::vector<SoundPtr> sounds;
-    PlayOptions soundProps;
+    std::optional<std::vector<SoundPtr>> sounds;
+    /// Left out, any idle channel and no loop.
+    std::optional<PlayOptions> soundProps;
 
     // Any of the following makes each particle a display object of its own, which costs far more.
 
     /// A still of one of the numbers `frames`, which count from 1, or with `AnimationInfo` an animation.
     std::shared_ptr<const std::vector<Frame>> ImageSheet;
-    std::vector<int> frames;
+    std::optional<std::vector<int>> frames;
     Sequences AnimationInfo;
 
     std::optional<std::string> text;

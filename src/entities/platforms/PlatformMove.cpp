@@ -8,6 +8,8 @@ PlatformMove::PlatformMove(LevelMap& levelMap, const LevelNode& node)
       goesRightFirst_(node.extraDatas.number("factor").value_or(1) > 0) {
     if (velocity_ <= 0)
         throw Error("velocity must be above 0");
+    // A landing on a slab raises no dust, whatever its level data says.
+    jumpEffect.reset();
     isDisabled = true;
 }
 

@@ -6,7 +6,7 @@ namespace kipzo {
 
 /// Slides out and back once whenever a switch starts it. Leftward it goes twice as fast.
 ///
-/// Level data: `deltaX`, `velocity`, `timeDelay`, `factor` (above 0 goes right first).
+/// Level data: `deltaX`, `velocity`, `timeDelay`, `factor` (above 0 goes right first); no `jumpEffect`.
 class PlatformMove : public MovingPlatform {
 public:
     PlatformMove(LevelMap& levelMap, const LevelNode& node);

@@ -43,14 +43,30 @@ void DeathFlight::start() {
     glass.setPosition(engine().screen.center());
     glass.isVisible = false;
     glass.isHitTestable = true;
-    after(750ms, [this, &glass] {
-        glass.tap.connect(*this, [this] {
-            if (!isFinished_)
-                map_.game.progress.achievements.checkAchievement(Achievement::HASTY_BUNNY);
-            finish();
-            return true;
-        });
+    glass.tap.connect(*this, [this] {
+        if (canSkip_)
+            skip();
+        return canSkip_;
     });
+    after(750ms, [this] { canSkip_ = true; });
+
+    Input& input = engine().input;
+    input.actionPressed.connect(*this, [this](Action action) {
+        if (action != Action::Confirm || !canSkip_)
+            return false;
+        isSkipPressed_ = true;
+        return true;
+    });
+    input.actionReleased.connect(*this, [this](Action action) {
+        if (action == Action::Confirm && std::exchange(isSkipPressed_, false))
+            skip();
+    });
+}
+
+void DeathFlight::skip() {
+    if (!isFinished_)
+        map_.game.progress.achievements.checkAchievement(Achievement::HASTY_BUNNY);
+    finish();
 }
 
 void DeathFlight::floatAway() {

@@ -18,6 +18,7 @@ public:
 
 private:
     void floatAway();
+    void skip();
     void finish();
     void respawn();
 
@@ -25,6 +26,9 @@ private:
     /// Lies in the hero's layer.
     Ref<DisplayObject> angel_;
     bool isFinished_ = false;
+    /// From a moment after the start, a tap or the confirming key cuts the flight short.
+    bool canSkip_ = false;
+    bool isSkipPressed_ = false;
 };
 
 } // namespace kipzo

@@ -47,8 +47,6 @@ constexpr StateSpine playerStateSpines[] = {
 
 constexpr Millis windUpTime = 150ms;
 constexpr Millis longestCrouch = 5s;
-/// The tilt reading that gives full speed.
-constexpr float fullTilt = 0.25f;
 constexpr float fatalDepthBelowScreen = 100 * mapScale;
 /// A roll with no ground under it lands this far above the world's bottom line.
 constexpr float rollFloorHeight = 125;

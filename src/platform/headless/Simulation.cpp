@@ -1,5 +1,6 @@
 #include "platform/headless/Simulation.hpp"
 
+#include "platform/Controls.hpp"
 #include "platform/sdl/SdlFiles.hpp"
 #include "platform/sdl/SdlGraphics.hpp"
 
@@ -68,6 +69,8 @@ private:
     std::array<Millis, Audio::channelCount> busyUntil_{};
 };
 
+constexpr int playtestPad = 0;
+
 SdlFiles::Folders makeFolders(const Simulation::Options& options, const fs::path& scratch) {
     SdlFiles::Folders folders{.resources = {scratch / "resources"},
                               .documents =
@@ -129,6 +132,7 @@ struct Simulation::Parts {
     SdlFiles files;
     OffscreenGraphics graphics;
     SilentAudio audio;
+    Controls controls;
 };
 
 Simulation::Simulation(const Options& options)
@@ -154,7 +158,7 @@ void Simulation::addResource(const std::string& name, std::string_view content) 
 void Simulation::step() {
     system.dismissAlerts();
     ++system.frames;
-    engine.input.accelerometer.emit({.yRaw = tilt});
+    engine.input.accelerometer.emit(parts_->controls.tilt(tilt));
     engine.step();
 }
 
@@ -179,8 +183,28 @@ void Simulation::pressBack() {
     engine.input.key.emit({.keyName = KeyEvent::back, .phase = KeyPhase::Up});
 }
 
+void Simulation::key(const std::string& name, bool isDown) {
+    const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    if (key == SDLK_UNKNOWN)
+        throw Error("there is no key called " + name);
+    // With no window to switch, the full-screen keys are only keys.
+    parts_->controls.key(key, isDown, engine.input);
+}
+
+void Simulation::padButton(const std::string& name, bool isDown) {
+    const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
+    if (button == SDL_CONTROLLER_BUTTON_INVALID)
+        throw Error("there is no pad button called " + name);
+    parts_->controls.padButton(playtestPad, button, isDown, engine.input);
+}
+
+void Simulation::stick(float x) {
+    parts_->controls.stick(playtestPad, x);
+}
+
 void Simulation::suspend() {
     engine.input.cancelTouches();
+    parts_->controls.releaseAll(engine.input);
     engine.systemEvent.emit(SystemEvent::Suspend);
 }
 

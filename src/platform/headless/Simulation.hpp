@@ -94,7 +94,8 @@ private:
 public:
     Engine engine;
 
-    /// The sensor's `yRaw`, sent before every frame: -0.25 is full speed to the right.
+    /// The sensor's `yRaw`, sent before every frame unless keys or the stick lean: -0.25 is full speed to
+    /// the right.
     float tilt = 0;
     /// The short names of the effects and tunes started so far.
     std::vector<std::string> sounds;
@@ -116,6 +117,11 @@ public:
     void tap(Vec2 position, TouchId id = 0);
     void tap(const DisplayObject& object) { tap(object.contentBounds().center()); }
     void pressBack();
+    /// A key or a pad button by SDL's name, as the window hears it. Throws for a name SDL does not know.
+    void key(const std::string& name, bool isDown);
+    void padButton(const std::string& name, bool isDown);
+    /// The pad's left stick, from -1 (left) to 1. While it is out of its dead zone it wins over `tilt`.
+    void stick(float x);
     void suspend();
     void resume();
 

@@ -1,21 +1,11 @@
 #include "platform/sdl/SdlInput.hpp"
 
-#include <cctype>
-
 namespace kipzo {
 
 namespace {
 
 constexpr TouchId mouseId = -1;
-
-/// A hand is never quite level. Leaving the last lean at a trace keeps the hero facing the way it went.
-constexpr float restingLean = 1e-6f;
-
-float sideOf(SDL_Scancode key) {
-    if (key == SDL_SCANCODE_A || key == SDL_SCANCODE_LEFT)
-        return -1;
-    return key == SDL_SCANCODE_D || key == SDL_SCANCODE_RIGHT ? 1 : 0;
-}
+constexpr float stickTravel = SDL_JOYSTICK_AXIS_MAX;
 
 } // namespace
 
@@ -28,7 +18,7 @@ SdlInput::SdlInput(SDL_Window* window) : window_(window) {
             accelerometer_.reset(SDL_SensorOpen(i));
 }
 
-void SdlInput::handle(const SDL_Event& event, Input& input, const Transform& toContent) {
+bool SdlInput::handle(const SDL_Event& event, Input& input, const Transform& toContent) {
     const auto finger = [&](TouchPhase phase) {
         input.sendTouch(phase, static_cast<TouchId>(event.tfinger.fingerId),
                         toContent.apply(Vec2{event.tfinger.x, event.tfinger.y}));
@@ -37,31 +27,38 @@ void SdlInput::handle(const SDL_Event& event, Input& input, const Transform& toC
         input.sendTouch(phase, mouseId, toContent.apply(shareOfWindow(x, y)));
     };
     switch (event.type) {
-    case SDL_FINGERDOWN: return finger(TouchPhase::Began);
-    case SDL_FINGERMOTION: return finger(TouchPhase::Moved);
-    case SDL_FINGERUP: return finger(TouchPhase::Ended);
-    case SDL_MOUSEMOTION: return mouse(TouchPhase::Moved, event.motion.x, event.motion.y);
+    case SDL_FINGERDOWN: finger(TouchPhase::Began); break;
+    case SDL_FINGERMOTION: finger(TouchPhase::Moved); break;
+    case SDL_FINGERUP: finger(TouchPhase::Ended); break;
+    case SDL_MOUSEMOTION: mouse(TouchPhase::Moved, event.motion.x, event.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
             mouse(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, event.button.x,
                   event.button.y);
-        return;
+        break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: return handleKey(event.key, input);
-    default: return;
+    case SDL_KEYUP:
+        return !event.key.repeat &&
+               controls_.key(event.key.keysym.sym, event.key.state == SDL_PRESSED, input);
+    case SDL_CONTROLLERDEVICEADDED: addPad(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: removePad(event.cdevice.which, input); break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (pads_.contains(event.cbutton.which))
+            controls_.padButton(event.cbutton.which,
+                                static_cast<SDL_GameControllerButton>(event.cbutton.button),
+                                event.cbutton.state == SDL_PRESSED, input);
+        break;
+    default: break;
     }
+    return false;
 }
 
 TiltEvent SdlInput::readTilt() {
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    const bool left = keys[SDL_SCANCODE_A] || keys[SDL_SCANCODE_LEFT];
-    const bool right = keys[SDL_SCANCODE_D] || keys[SDL_SCANCODE_RIGHT];
-    if (left != right)
-        lastSide_ = left ? -1 : 1;
-    if (left || right)
-        return {.yRaw = -lastSide_};
-    return {.yRaw = accelerometer_ ? readSensor() : -lastSide_ * restingLean};
+    for (const auto& [id, pad] : pads_)
+        controls_.stick(id, SDL_GameControllerGetAxis(pad.get(), SDL_CONTROLLER_AXIS_LEFTX) / stickTravel);
+    return controls_.tilt(accelerometer_ ? std::optional(readSensor()) : std::nullopt);
 }
 
 Vec2 SdlInput::shareOfWindow(int x, int y) const {
@@ -72,19 +69,14 @@ Vec2 SdlInput::shareOfWindow(int x, int y) const {
             static_cast<float>(y) / static_cast<float>(height)};
 }
 
-void SdlInput::handleKey(const SDL_KeyboardEvent& event, Input& input) {
-    if (event.repeat)
-        return;
-    const bool isDown = event.state == SDL_PRESSED;
-    if (isDown && sideOf(event.keysym.scancode) != 0)
-        lastSide_ = sideOf(event.keysym.scancode);
+void SdlInput::addPad(int index) {
+    if (SDL_GameController* pad = SDL_GameControllerOpen(index))
+        pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))].reset(pad);
+}
 
-    const SDL_Keycode key = event.keysym.sym;
-    std::string name = key == SDLK_ESCAPE || key == SDLK_AC_BACK ? KeyEvent::back : SDL_GetKeyName(key);
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    input.key.emit({.keyName = name,
-                    .phase = isDown ? KeyPhase::Down : KeyPhase::Up,
-                    .nativeKeyCode = key >= SDLK_a && key <= SDLK_z ? key - SDLK_a + 'A' : key});
+void SdlInput::removePad(SDL_JoystickID pad, Input& input) {
+    if (pads_.erase(pad) > 0)
+        controls_.removePad(pad, input);
 }
 
 float SdlInput::readSensor() const {

@@ -1,32 +1,41 @@
 #pragma once
 
 #include "engine/Input.hpp"
+#include "platform/Controls.hpp"
 #include "platform/sdl/Sdl.hpp"
+
+#include <map>
 
 namespace kipzo {
 
-/// Turns SDL's fingers, mouse, keys and accelerometer into the engine's input. The mouse is a finger, Escape
-/// is the back key, and held A, D and arrow keys tilt.
+/// Turns SDL's fingers, mouse, keys, pads and accelerometer into the engine's input. The mouse is a finger;
+/// the keys and the pads do what `Controls` says.
 class SdlInput {
 public:
     explicit SdlInput(SDL_Window* window);
 
     /// `toContent` maps shares of the window, from 0 to 1, to content coordinates.
-    void handle(const SDL_Event& event, Input& input, const Transform& toContent);
+    /// True when the player asks to switch between the window and full screen.
+    bool handle(const SDL_Event& event, Input& input, const Transform& toContent);
 
-    /// Reads the sensor and the keys as they are now.
+    /// Reads the sensor, the sticks and the keys as they are now.
     TiltEvent readTilt();
+
+    /// For when the window stops hearing the keys and the pads.
+    void releaseAll(Input& input) { controls_.releaseAll(input); }
 
 private:
     Vec2 shareOfWindow(int x, int y) const;
-    void handleKey(const SDL_KeyboardEvent& event, Input& input);
+    void addPad(int index);
+    void removePad(SDL_JoystickID pad, Input& input);
     float readSensor() const;
 
     SDL_Window* window_;
     sdl::Subsystem sensors_{SDL_INIT_SENSOR};
+    sdl::Subsystem padSystem_{SDL_INIT_GAMECONTROLLER};
     sdl::Handle<SDL_Sensor, SDL_SensorClose> accelerometer_;
-    /// -1 or 1: the side of the latest steering key, which wins while both are held.
-    float lastSide_ = 1;
+    std::map<SDL_JoystickID, sdl::Handle<SDL_GameController, SDL_GameControllerClose>> pads_;
+    Controls controls_;
 };
 
 } // namespace kipzo

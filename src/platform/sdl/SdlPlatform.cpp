@@ -5,6 +5,8 @@
 #include "platform/sdl/SdlGraphics.hpp"
 #include "platform/sdl/SdlInput.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <deque>
 #include <thread>
@@ -16,6 +18,9 @@
 namespace kipzo {
 
 namespace {
+
+/// In the documents directory, apart from the player record: how the game is shown on this computer.
+constexpr const char* displaySettings = "display.json";
 
 Millis realTime() {
     return std::chrono::steady_clock::now().time_since_epoch();
@@ -40,15 +45,24 @@ bool hasDisplay(const sdl::Subsystem& video) {
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
 }
 
+/// Beside the program in the build tree; where Debian puts a game's data once it is installed, counted from
+/// the program so that any prefix, or a folder moved elsewhere, works.
+std::filesystem::path findResources(const std::filesystem::path& program) {
+    const std::filesystem::path built = program / "resources";
+    const std::filesystem::path installed = (program / "../share/games/kipzo").lexically_normal();
+    for (const std::filesystem::path& folder : {built, installed})
+        if (std::filesystem::is_directory(folder))
+            return folder;
+    throw Error("There are no resources in " + built.string() + " or " + installed.string() +
+                "; scripts/build bakes them");
+}
+
 SdlFiles::Folders findFolders(const char* title) {
     using Path = sdl::Handle<char, SDL_free>;
     std::filesystem::path resources;
-    if (!isRunningOnAndroid()) {
-        resources = Path(sdl::check(SDL_GetBasePath(), "Cannot find the program's folder")).get();
-        resources /= "resources";
-        if (!std::filesystem::is_directory(resources))
-            throw Error("There are no resources in " + resources.string() + "; scripts/build bakes them");
-    }
+    if (!isRunningOnAndroid())
+        resources =
+            findResources(Path(sdl::check(SDL_GetBasePath(), "Cannot find the program's folder")).get());
     const Path documents(sdl::check(SDL_GetPrefPath("", title), "There is no folder for saves"));
     std::error_code ignored;
     return {{resources}, documents.get(), std::filesystem::temp_directory_path(ignored)};
@@ -171,6 +185,8 @@ struct SdlPlatform::Parts {
     SdlAudio audio;
     SdlSystem system;
     SdlInput input;
+    /// Where the window was before it went full screen.
+    std::optional<SDL_Rect> windowed;
 };
 
 SdlPlatform::SdlPlatform(const char* title, Size windowSize) {
@@ -186,6 +202,10 @@ SdlPlatform::SdlPlatform(const char* title, Size windowSize) {
     if (!hasDisplay(video))
         throw Error("There is no display to open a window on");
     parts_ = std::make_unique<Parts>(std::move(folders), title, windowSize);
+    const auto settings = nlohmann::json::parse(
+        parts_->files.read(displaySettings, Directory::Documents).value_or(""), nullptr, false);
+    if (settings.is_object() && settings.value("fullScreen", false))
+        setFullScreen(true);
 }
 
 SdlPlatform::~SdlPlatform() = default;
@@ -233,15 +253,39 @@ void SdlPlatform::handleEvents(Engine& engine) {
         else if (event.type == SDL_APP_DIDENTERFOREGROUND || windowEvent == SDL_WINDOWEVENT_FOCUS_GAINED ||
                  windowEvent == SDL_WINDOWEVENT_RESTORED)
             setSuspended(engine, false);
-        else if (!isSuspended_)
-            parts_->input.handle(event, engine.input, parts_->graphics.toContent(engine.screen));
+        else if (!isSuspended_ &&
+                 parts_->input.handle(event, engine.input, parts_->graphics.toContent(engine.screen)))
+            setFullScreen(!parts_->windowed);
     }
+}
+
+void SdlPlatform::setFullScreen(bool isFullScreen) {
+    SDL_Window* window = parts_->graphics.renderer.window();
+    if (isFullScreen == parts_->windowed.has_value())
+        return;
+    // Not SDL's own full screen: without a window manager that leaves the X window as it was.
+    SDL_Rect place{};
+    if (isFullScreen) {
+        SDL_GetWindowPosition(window, &place.x, &place.y);
+        SDL_GetWindowSize(window, &place.w, &place.h);
+        parts_->windowed = place;
+        SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &place);
+    } else {
+        place = *std::exchange(parts_->windowed, std::nullopt);
+    }
+    SDL_SetWindowBordered(window, isFullScreen ? SDL_FALSE : SDL_TRUE);
+    SDL_SetWindowSize(window, place.w, place.h);
+    SDL_SetWindowPosition(window, place.x, place.y);
+    if (!parts_->files.write(displaySettings, nlohmann::json{{"fullScreen", isFullScreen}}.dump()))
+        fmt::print(stderr, "Cannot keep the choice of full screen in {}\n",
+                   parts_->files.fullPath(displaySettings, Directory::Documents));
 }
 
 void SdlPlatform::setSuspended(Engine& engine, bool isSuspended) {
     if (std::exchange(isSuspended_, isSuspended) == isSuspended)
         return;
     engine.input.cancelTouches();
+    parts_->input.releaseAll(engine.input);
     engine.systemEvent.emit(isSuspended ? SystemEvent::Suspend : SystemEvent::Resume);
     // Afterwards, so that what the game starts as it pauses itself is held too.
     parts_->audio.setSuspended(isSuspended);

@@ -23,6 +23,8 @@ public:
 private:
     struct Parts;
     void handleEvents(Engine& engine);
+    /// Between the window and a borderless one that covers its display; kept for the next start.
+    void setFullScreen(bool isFullScreen);
     void setSuspended(Engine& engine, bool isSuspended);
     void stepDueFrames(Engine& engine);
 

@@ -54,6 +54,7 @@ Dialog::Dialog(Game& game, const DialogData& data)
                             .firstWidening = 500ms},
                            data.char2);
     createButtons();
+    listenToConfirm();
 }
 
 std::vector<Dialog::Entry> Dialog::readEntries(Engine& engine, const std::string& textFile) {
@@ -78,6 +79,7 @@ void Dialog::createBackdrop() {
         insert(plainButton(game_.toolkit, std::make_unique<Rectangle>(engine(), game_.screen.actualSize(),
                                                                       Color{0, 0, 0, 0.5f})));
     backdrop.setPosition(game_.screen.center());
+    backdrop_ = backdrop;
     backdrop.performAction.connect(*this, [this] { clickNextButton(); });
 }
 
@@ -122,7 +124,28 @@ void Dialog::createButtons() {
     }
 }
 
+void Dialog::listenToConfirm() {
+    Input& input = engine().input;
+    input.actionPressed.connect(*this, [this](Action action) {
+        if (action != Action::Confirm || !isVisible || isClosing_ || game_.toolkit.isTouchBlocked())
+            return false;
+        pressedByKey_ = tappedButton();
+        pressedByKey_->pressByKey();
+        return true;
+    });
+    input.actionReleased.connect(*this, [this](Action action) {
+        if (action == Action::Confirm && pressedByKey_)
+            std::exchange(pressedByKey_, nullptr)->releaseByKey();
+    });
+}
+
+Button& Dialog::tappedButton() const {
+    return btnGo->isVisible ? *btnGo : *backdrop_;
+}
+
 void Dialog::show() {
+    // The keys that were held for the level now speak to the dialog.
+    engine().input.releaseActions();
     isVisible = true;
     slideIn();
 }

@@ -40,6 +40,10 @@ public:
     void show();
 
 private:
+    /// What a tap on the dialog would press: the accept button once it is up, else the backdrop.
+    Button& tappedButton() const;
+    void listenToConfirm();
+
     struct Entry {
         bool isLeft;
         std::vector<std::string> content;
@@ -85,6 +89,9 @@ private:
     Speaker left_;
     Speaker right_;
     Ref<DisplayObject> prompt_;
+    Ref<Button> backdrop_;
+    /// What the confirming key pressed, until it is released.
+    Ref<Button> pressedByKey_;
     std::size_t entriesShown_ = 0;
     const Speaker* currentChar_ = nullptr;
     bool disableNext_ = true;

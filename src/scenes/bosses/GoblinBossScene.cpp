@@ -36,18 +36,22 @@ void GoblinBossScene::willHide() {
 
 void GoblinBossScene::loadGameData(bool isReplay) {
     auto [record, isTampered] = game.toolkit.saves.loadProtectedData(saveFile);
+    std::optional<int> lives = countIn(record, "numLife");
     if (isTampered) {
         showTamperAlert(engine().system);
         record = {{"currentMap", "Quest1_accept.block"}, {"numCoin", 0}};
         save(record);
+        lives.reset();
     } else if (isReplay) {
         const Json remembered =
             record.contains("currentMap") ? record["currentMap"] : "Quest1_accept_new.block";
         record = {{"currentMap", remembered}, {"numCoin", 0}};
         save(record);
+        // A fresh set, not the lives of the fight just lost.
+        lives = UserData::livesAfterGameOver;
     }
     numCoin_ = countIn(record, "numCoin").value_or(0);
-    build("BossGoblin", countIn(record, "numLife"), numCoin_);
+    build("BossGoblin", lives, numCoin_);
 }
 
 void GoblinBossScene::gotoNextQuest(std::string fileName) {
@@ -73,6 +77,11 @@ void GoblinBossScene::beforeSpawn(LevelMap& map) {
     cannon_ = map.require<GoblinCannonBossFightingObject>("goblinCannon");
     map.require<CannonPad>("cannonControl").goblinCannon = cannon_;
     map.require<CannonPad>("cannonFire").goblinCannon = cannon_;
+}
+
+void GoblinBossScene::onPressBack(bool isSuspend) {
+    if (isSuspend)
+        LevelScene::onPressBack(isSuspend);
 }
 
 void GoblinBossScene::reloadCannon() {

@@ -17,6 +17,8 @@ public:
     /// Takes the name of a level file, with its extension.
     void gotoNextQuest(std::string fileName) override;
     void reloadCannon() override;
+    /// The back key does nothing here; a suspend still pauses a running fight.
+    void onPressBack(bool isSuspend) override;
 
 private:
     void create() override;

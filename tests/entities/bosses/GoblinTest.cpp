@@ -1,4 +1,5 @@
 #include "entities/bosses/goblin/BallExplosion.hpp"
+#include "entities/bosses/goblin/CannonPads.hpp"
 #include "entities/bosses/goblin/GoblinBalls.hpp"
 #include "entities/bosses/goblin/GoblinBoss.hpp"
 #include "entities/bosses/goblin/GoblinCannonBossFightingObject.hpp"
@@ -86,6 +87,34 @@ TEST_F(Goblin, ShrugsOffABlastWithinASecondOfAHitAndDiesOfTheNext) {
         arena.run(550ms);
     }
     EXPECT_FALSE(boss);
+}
+
+TEST_F(Goblin, AHitHoldsUpTheThrowThatIsDueWithoutChangingIt) {
+    goblin().hp = 70;
+    AWAIT(arena, arena.all<GoblinMinionSpawnBall>().size() == 2);
+    goblin().onAttacked(arena.player());
+    ASSERT_EQ(goblin().hp, 69) << "it would now keep a mine on the field";
+    EXPECT_NEAR(arena.timeUntil([&] { return !arena.all<GoblinBossBall>().empty(); }), 3500, 50);
+    EXPECT_TRUE(arena.all<GoblinMineBall>().empty() && arena.all<GoblinMine>().empty());
+
+    const int station = goblin().indexPos;
+    arena.run(100ms);
+    goblin().onAttacked(arena.player());
+    EXPECT_NEAR(arena.timeUntil([&] { return goblin().indexPos != station; }), 3900, 50);
+}
+
+TEST_F(Goblin, APadWithoutACannonDoesNothingAndOnlyTheFirePadWakesAgain) {
+    const std::pair<std::string_view, bool> pads[] = {{"cannonFire", true}, {"cannonControl", false}};
+    for (const auto& [name, wakes] : pads) {
+        SCOPED_TRACE(name);
+        auto& pad = arena.named<CannonPad>(name);
+        pad.goblinCannon = nullptr;
+        touch(pad);
+        EXPECT_TRUE(pad.isDisabled);
+        arena.run(1100ms);
+        EXPECT_EQ(pad.isDisabled, !wakes);
+    }
+    EXPECT_EQ(cannon().currentIndexRotation, 3);
 }
 
 } // namespace

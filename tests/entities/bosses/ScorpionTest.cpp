@@ -47,6 +47,19 @@ TEST(Scorpion, AStrikeDuringItsRingLetsTheSandsFlyAndStartsOneSwim) {
     EXPECT_EQ(arena.timesHeard("b42"), 1) << "it has come up before it swims";
 }
 
+TEST(Scorpion, AStrikeEarlyInAWaveLetsItDiveAndSwimsOnlyOnceAfterIt) {
+    BossArena arena(BossArena::scorpion);
+    AWAIT(arena, arena.shows("onAction"));
+    takeThunder(arena);
+    arena.sounds.clear();
+    AWAIT(arena, arena.heard("b34"));
+    EXPECT_TRUE(arena.shows("attack"));
+    EXPECT_FALSE(arena.heard("b25")) << "it is still recovering";
+    AWAIT(arena, arena.shows("walk2"));
+    EXPECT_EQ(arena.timesHeard("b25"), 1);
+    EXPECT_EQ(arena.timesHeard("b42"), 1);
+}
+
 TEST(Scorpion, ASandOfTheLastRingDoesNotTakeTheFlameOfANewOne) {
     BossArena arena(BossArena::scorpion);
     arena.boss().remove();

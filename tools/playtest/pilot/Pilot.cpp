@@ -2,6 +2,7 @@
 
 #include "level/LifeBar.hpp"
 #include "level/hero/Player.hpp"
+#include "platform/Stick.hpp"
 #include "playtest/pilot/Fights.hpp"
 #include "playtest/pilot/Goals.hpp"
 #include "playtest/pilot/Screens.hpp"
@@ -45,7 +46,7 @@ bool Pilot::autoplay(Millis limit) {
         playtest_.step();
     }
     holdPinwheel(false);
-    playtest_.tilt = 0;
+    lean(0);
     return hasGoneOn();
 }
 
@@ -62,7 +63,7 @@ void Pilot::playFrame() {
         steer(*map, *hero);
     } else {
         holdPinwheel(false);
-        playtest_.tilt = 0;
+        lean(0);
         choice_ = {};
         if (frame_ % framesBetweenTaps == 0)
             answerScreen(playtest_);
@@ -106,7 +107,7 @@ void Pilot::steer(LevelMap& map, Player& hero) {
     windUpFrames_ = hero.isJumping ? windUpFrames_ + 1 : 0;
     const auto seen = sight_->hero(flyerOf(hero));
     if (!seen) {
-        playtest_.tilt = 0;
+        lean(0);
         return;
     }
     const Flyer& flyer = *seen;
@@ -120,8 +121,8 @@ void Pilot::steer(LevelMap& map, Player& hero) {
         plan.viaFrames = 0;
     const float followedX = plan.follows ? sight_->track(*plan.follows).box.center().x : 0;
     wantedSpeed_ = plan.speedAt(flyer.position.x, 0, followedX);
-    const float lean = wantedSpeed_ / Player::vxMax;
-    playtest_.tilt = -(hand_ ? hand_->lean(lean) : lean) / 4;
+    const float share = wantedSpeed_ / Player::vxMax;
+    lean(hand_ ? hand_->lean(share) : share);
     holdPinwheel(flyer.isGliding ? plan.glideFrames > 0 : plan.wantsGlide(flyer));
     plan.viaFrames = std::max(plan.viaFrames - 1, 0);
     glideLeft_ = flyer.glideLeft - (flyer.isGliding ? 1 : 0);
@@ -242,9 +243,21 @@ void Pilot::holdPinwheel(bool isHeld) {
     if (isHeld == isHoldingPinwheel_)
         return;
     isHoldingPinwheel_ = isHeld;
+    if (hands_ == Hands::Pad)
+        return playtest_.padButton("a", isHeld);
     if (isHeld)
         pinwheelPlace_ = playtest_.levelScene()->groupControlButtons->pinwheelButton.localToContent();
     playtest_.touch(isHeld ? TouchPhase::Began : TouchPhase::Ended, pinwheelPlace_, pinwheelFinger);
+}
+
+void Pilot::lean(float share) {
+    if (hands_ == Hands::Touch) {
+        playtest_.tilt = -share * fullTilt;
+        return;
+    }
+    const float travel =
+        std::abs(share) > 0 ? stickDeadZone + std::abs(share) * (fullStick - stickDeadZone) : 0;
+    playtest_.stick(std::copysign(travel, share));
 }
 
 std::string Pilot::report() const {

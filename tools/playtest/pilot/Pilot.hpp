@@ -11,15 +11,19 @@ namespace kipzo {
 /// world to steer and changes nothing in it. It may die, and replay after a game over.
 class Pilot {
 public:
+    /// With a pad, the stick steers and its buttons press; popups are still answered by taps.
+    enum class Hands { Touch, Pad };
     /// One with only a player's eyes, late as a person is, whose hand shakes as the seed says.
     struct Stranger {
         unsigned seed = 0;
     };
 
     /// One that reads all there is, and follows the stage's hints.
-    explicit Pilot(Playtest& playtest) : playtest_(playtest), sight_(std::make_unique<pilot::FullSight>()) {}
+    explicit Pilot(Playtest& playtest, Hands hands = Hands::Touch)
+        : playtest_(playtest), hands_(hands), sight_(std::make_unique<pilot::FullSight>()) {}
     Pilot(Playtest& playtest, Stranger stranger)
-        : playtest_(playtest), sight_(std::make_unique<pilot::Eyes>()), hand_(std::in_place, stranger.seed) {}
+        : playtest_(playtest), hands_(Hands::Touch), sight_(std::make_unique<pilot::Eyes>()),
+          hand_(std::in_place, stranger.seed) {}
 
     /// Plays until the game has gone on from the current stage. False when the time runs out first.
     bool autoplay(Millis limit);
@@ -43,8 +47,11 @@ private:
     float caution() const;
     bool canGlide() const;
     void holdPinwheel(bool isHeld);
+    /// -1 is full speed to the left.
+    void lean(float share);
 
     Playtest& playtest_;
+    Hands hands_;
     Ref<LevelMap> map_;
     Ref<Player> hero_;
     std::unique_ptr<pilot::Sight> sight_;

@@ -9,19 +9,23 @@ CannonPad::CannonPad(LevelMap& levelMap, const LevelNode& node)
     addBoxBody(*this, PhysicFilterData::Item);
 }
 
-void CannonPad::collisionWithPlayer(Player&) {
+void CannonPad::rest() {
     isDisabled = true;
     after(1s, [this] { isDisabled = false; });
+}
+
+void CannonFireBossFightingObject::collisionWithPlayer(Player&) {
+    rest();
     if (goblinCannon)
-        work(*goblinCannon);
+        goblinCannon->fire();
 }
 
-void CannonFireBossFightingObject::work(GoblinCannonBossFightingObject& cannon) {
-    cannon.fire();
-}
-
-void CannonControlBossFightingObject::work(GoblinCannonBossFightingObject& cannon) {
-    cannon.changeTarget();
+void CannonControlBossFightingObject::collisionWithPlayer(Player&) {
+    isDisabled = true;
+    if (!goblinCannon)
+        return;
+    goblinCannon->changeTarget();
+    rest();
 }
 
 } // namespace kipzo

@@ -14,9 +14,9 @@ public:
     /// The scene links it; until then a touch does nothing.
     Ref<GoblinCannonBossFightingObject> goblinCannon;
 
-private:
-    virtual void work(GoblinCannonBossFightingObject& cannon) = 0;
-    void collisionWithPlayer(Player& hero) override;
+protected:
+    /// Off for a second.
+    void rest();
 };
 
 class CannonFireBossFightingObject : public CannonPad {
@@ -24,15 +24,16 @@ public:
     using CannonPad::CannonPad;
 
 private:
-    void work(GoblinCannonBossFightingObject& cannon) override;
+    void collisionWithPlayer(Player& hero) override;
 };
 
+/// Without a cannon it stays off after the first touch.
 class CannonControlBossFightingObject : public CannonPad {
 public:
     using CannonPad::CannonPad;
 
 private:
-    void work(GoblinCannonBossFightingObject& cannon) override;
+    void collisionWithPlayer(Player& hero) override;
 };
 
 } // namespace kipzo

@@ -76,23 +76,34 @@ void GoblinBoss::update(float dt, Millis) {
 Task GoblinBoss::action() {
     showState("onAction");
     engine().reseedFromWallClock();
-    const int minions = countAlive(tableMinions);
-    const int mines = countAlive(tableMines);
+    int minions = countAlive(tableMinions);
+    int mines = countAlive(tableMines);
     co_await wait(1s);
-    co_await throwBalls<GoblinMinionSpawnBall>(maxMinion - minions);
-    co_await throwBalls<GoblinMineBall>(maxMine() - mines);
-    map.spawn<GoblinBossBall>(*this, throwAngle());
-    co_await wait(2s);
-    showState("normal");
-}
 
-template <class Ball>
-Task GoblinBoss::throwBalls(int count) {
-    for (; count > 0; --count) {
-        map.spawn<Ball>(*this, throwAngle());
-        nextThrow_ = wait(count > 1 ? 500ms : 2500ms);
+    // Each throw settles what follows it, so a hit during the wait after it holds that step up but does not
+    // change it.
+    const auto nextThrow = [&] {
+        if (minions < maxMinion)
+            return Throw::Minion;
+        return mines < maxMine() ? Throw::Mine : Throw::Cannon;
+    };
+    for (Throw step = nextThrow(); step != Throw::Cannon;) {
+        if (step == Throw::Minion) {
+            map.spawn<GoblinMinionSpawnBall>(*this, throwAngle());
+            ++minions;
+        } else {
+            map.spawn<GoblinMineBall>(*this, throwAngle());
+            ++mines;
+        }
+        const Throw next = nextThrow();
+        nextThrow_ = wait(next == step ? 500ms : 2500ms);
+        step = next;
         co_await nextThrow_;
     }
+    map.spawn<GoblinBossBall>(*this, throwAngle());
+    nextThrow_ = wait(2s);
+    co_await nextThrow_;
+    showState("normal");
 }
 
 float GoblinBoss::throwAngle() const {

@@ -25,18 +25,18 @@ public:
     void onAttacked(Entity& attacker) override;
 
 private:
+    enum class Throw { Minion, Mine, Cannon };
+
     Task cycle();
     Task findTargetPos();
     Task action();
-    template <class Ball>
-    Task throwBalls(int count);
     float throwAngle() const;
     int maxMine() const;
     Task flinch();
 
     Signal<> arrived_;
     bool isWalking_ = false;
-    /// The wait between two throws, which a hit holds up.
+    /// The wait after a throw, which a hit holds up.
     Timer nextThrow_;
     Ref<DisplayObject> stationSign_;
 };

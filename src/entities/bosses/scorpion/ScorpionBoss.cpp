@@ -177,10 +177,9 @@ void ScorpionBoss::withdrawTail() {
 Task ScorpionBoss::callWave() {
     showState("onAction", true);
     playSound("b31");
+    // Only the return to the swim is held in `timer`: a hit leaves the rest of the wave to come.
     spawnMinion();
-    co_await wait(3s);
-    dive();
-    co_await wait(9s);
+    co_await wait(12s);
     co_await surface();
 }
 
@@ -191,6 +190,7 @@ Task ScorpionBoss::spawnMinion() {
     game.effects.particles.createEffect(EffectKind::SCORPION_SPAWN_NAME, {x + 150 * mapScale, y + sandLine});
     co_await wait(2s);
 
+    dive();
     const int height = static_cast<int>(game.screen.actualHeight);
     for (float side = 1; const auto& dillo : tableMinions_) {
         const float share = static_cast<float>(draw(15, 40)) / 100;
