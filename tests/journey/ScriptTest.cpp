@@ -18,7 +18,7 @@ std::string outputOf(const std::string& script, unsigned seed = 0) {
 
 TEST(Script, TheSameSeedPrintsTheSameBytesAndAnotherDoesNot) {
     const std::string script = "# a comment\nmap Valley 2\ntilt -0.2\ntouch down 1 798 530\nwait 900\n"
-                               "touch up 1 798 530\nmonkey 8000\nstate\n";
+                               "touch up 1 798 530\nmonkey 8000\nstranger 600000\nstate\n";
     const std::string first = outputOf(script);
     EXPECT_THAT(first, testing::HasSubstr("\"c14\""));
     EXPECT_EQ(outputOf(script), first);

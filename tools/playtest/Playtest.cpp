@@ -53,9 +53,16 @@ MapRecord stageBefore(const MapRecord& stage) {
 } // namespace
 
 Playtest::Playtest(const Options& options, const OutsideServices& services)
-    : Simulation(options), app(engine, services), game(app.game) {
+    : Simulation(options), app(engine, services), game(app.game), seed(options.seed) {
     game.progress.analytics.sent.connect(listening_,
                                          [this](const AnalyticsEvent& event) { analytics.push_back(event); });
+    engine.enterFrame.connect(listening_, [this](const FrameEvent&) {
+        const LevelMap* current = map();
+        if (current && current == watchedMap_ && watchedHero_ && !current->player)
+            ++deaths;
+        watchedMap_ = current;
+        watchedHero_ = hero();
+    });
     app.start();
 }
 
@@ -113,6 +120,7 @@ std::string Playtest::state() {
                       {"hero", describe(hero())},
                       {"health", hud ? OrderedJson(hud->currentLife()) : nullptr},
                       {"lives", hud ? hud->numLife() : record.numLife},
+                      {"deaths", deaths},
                       {"stars", hud ? hud->numCoin() : record.numCoin},
                       {"entities", namedEntities(map())},
                       {"live",

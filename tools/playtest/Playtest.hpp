@@ -17,6 +17,10 @@ public:
     Game& game;
 
     std::vector<AnalyticsEvent> analytics;
+    /// The one that the options gave.
+    const unsigned seed;
+    /// Times that the hero has died since the start.
+    int deaths = 0;
 
     /// Null outside a level scene; the map is also null during a build.
     LevelScene* levelScene() const;
@@ -38,6 +42,9 @@ public:
 
 private:
     Owner listening_;
+    /// The hero of the last frame, and its map; a hero is taken from its map only by its death.
+    const Player* watchedHero_ = nullptr;
+    const LevelMap* watchedMap_ = nullptr;
 };
 
 } // namespace kipzo

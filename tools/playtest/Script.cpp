@@ -117,6 +117,10 @@ void runCommand(Playtest& playtest, std::string_view command, Arguments argument
         Pilot pilot(playtest, hands);
         if (!pilot.autoplay(limit))
             throw Error("the time ran out. " + pilot.report());
+    } else if (command == "stranger") {
+        Pilot pilot(playtest, Pilot::Stranger{playtest.seed});
+        if (!pilot.autoplay(arguments.time()))
+            throw Error("the time ran out. " + pilot.report());
     } else if (command == "monkey") {
         Monkey(playtest).play(arguments.time());
     } else if (command == "state") {

@@ -44,6 +44,24 @@ public:
         return outcome_;
     }
 
+    Flyer follow(const std::deque<float>& speeds) {
+        for (const float speed : speeds) {
+            before_ = flyer_.position;
+            if (flyer_.canSteer)
+                flyer_.vx = speed;
+            ++frames_;
+            fall();
+            flyer_.position = flyer_.position + Vec2{isBlocked() ? 0 : flyer_.vx, flyer_.vy} * dt;
+            if (land({})) {
+                const Flyer landed = flyer_;
+                flyer_ = Flyer::takingOff(outcome_.foot, *outcome_.surface);
+                flyer_.glideLeft = landed.glideLeft;
+                flyer_.buttonFrames = landed.buttonFrames;
+            }
+        }
+        return flyer_;
+    }
+
 private:
     float now() const { return static_cast<float>(frames_) * dt; }
     bool isFalling() const { return flyer_.vy > 0 && flyer_.windUp == 0; }
@@ -207,6 +225,10 @@ bool Plan::wantsGlide(const Flyer& flyer) const {
 
 Outcome fly(Flyer flyer, Plan plan, const World& world, const Goal* goal, const LandingTest& endsHere) {
     return Flight(flyer, std::move(plan), world, goal).run(endsHere);
+}
+
+Flyer playForward(Flyer flyer, const std::deque<float>& speeds, const World& world) {
+    return Flight(flyer, {}, world, nullptr).follow(speeds);
 }
 
 } // namespace kipzo::pilot

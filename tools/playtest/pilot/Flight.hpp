@@ -2,6 +2,8 @@
 
 #include "playtest/pilot/World.hpp"
 
+#include <deque>
+
 namespace kipzo::pilot {
 
 /// Something that the pilot wants the hero to touch.
@@ -66,5 +68,8 @@ using LandingTest = std::function<bool(const Outcome&)>;
 
 /// Plays a plan through on the hero's own laws of motion, up to its next landing.
 Outcome fly(Flyer flyer, Plan plan, const World& world, const Goal* goal, const LandingTest& endsHere = {});
+
+/// Where a hero steered at these sideways speeds, one a frame, gets to. It bounces on what it lands on.
+Flyer playForward(Flyer flyer, const std::deque<float>& speeds, const World& world);
 
 } // namespace kipzo::pilot

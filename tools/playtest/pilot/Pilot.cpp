@@ -19,6 +19,8 @@ constexpr TouchId pinwheelFinger = 1;
 constexpr int framesBetweenLooks = 4;
 constexpr int framesBetweenTaps = 20;
 constexpr float sight = 1300;
+constexpr Millis chartPause = 500ms;
+constexpr Millis giveUpTime = 20s;
 
 std::size_t placeInJourney(const MapRecord& stage) {
     const auto stages = allStages();
@@ -56,22 +58,27 @@ void Pilot::playFrame() {
     Player* hero = playtest_.hero();
     noteHero(hero);
 
+    wantedSpeed_ = 0;
     if (hero && map->isRunning() && !hero->isDisabled && playtest_.game.toolkit.showPopup.empty()) {
         steer(*map, *hero);
-        return;
+    } else {
+        holdPinwheel(false);
+        lean(0);
+        choice_ = {};
+        if (frame_ % framesBetweenTaps == 0)
+            answerScreen(playtest_);
     }
-    holdPinwheel(false);
-    lean(0);
-    choice_ = {};
-    if (frame_ % framesBetweenTaps == 0)
-        answerScreen(playtest_);
+    sight_->steered(wantedSpeed_);
+    if (map)
+        sight_->look(*map, hero ? std::optional(flyerOf(*hero)) : std::nullopt);
 }
 
 void Pilot::beginLevel(LevelMap& map) {
     map_ = map;
+    sight_->forget();
     chart_.reset();
     goal_.reset();
-    hints_ = hintsOf(map);
+    hints_ = sight_->hints(map);
     nextHint_ = hintAtSpawn_ = 0;
     lastSeen_.reset();
 }
@@ -80,6 +87,7 @@ void Pilot::noteHero(Player* hero) {
     if (hero) {
         lastSeen_ = hero->position();
     } else if (lastSeen_ && map_) {
+        deathNotes_.push_back(sight_->describe(*lastSeen_));
         deaths_.push_back(*std::exchange(lastSeen_, std::nullopt));
         nextHint_ = hintAtSpawn_;
     }
@@ -97,17 +105,24 @@ void Pilot::steer(LevelMap& map, Player& hero) {
         ++nextHint_;
 
     windUpFrames_ = hero.isJumping ? windUpFrames_ + 1 : 0;
-    const Flyer flyer = flyerOf(hero);
-    if (windUpFrames_ == 1 || frame_ % framesBetweenLooks == 0 || choice_.cost == unreachable)
-        think(map, flyer, windUpFrames_ == 1);
+    const auto seen = sight_->hero(flyerOf(hero));
+    if (!seen) {
+        lean(0);
+        return;
+    }
+    const Flyer& flyer = *seen;
+    const bool isTakingOff = flyer.windUp > 0 && windUpSeen_ == 0;
+    windUpSeen_ = flyer.windUp;
+    if (isTakingOff || frame_ % framesBetweenLooks == 0 || choice_.cost == unreachable)
+        think(map, flyer, isTakingOff);
 
     Plan& plan = choice_.plan;
-    if (goal_ && (goal_->entity ? goal_->entity->isDisabled
-                                : hero.body() && hero.body()->bounds().intersects(goal_->box)))
+    if (goal_ && sight_->hasMet(*goal_, hero, flyer))
         plan.viaFrames = 0;
-    const float followedX =
-        plan.follows && plan.follows->body() ? plan.follows->body()->bounds().center().x : 0;
-    lean(plan.speedAt(hero.x, 0, followedX) / Player::vxMax);
+    const float followedX = plan.follows ? sight_->track(*plan.follows).box.center().x : 0;
+    wantedSpeed_ = plan.speedAt(flyer.position.x, 0, followedX);
+    const float share = wantedSpeed_ / Player::vxMax;
+    lean(hand_ ? hand_->lean(share) : share);
     holdPinwheel(flyer.isGliding ? plan.glideFrames > 0 : plan.wantsGlide(flyer));
     plan.viaFrames = std::max(plan.viaFrames - 1, 0);
     glideLeft_ = flyer.glideLeft - (flyer.isGliding ? 1 : 0);
@@ -116,15 +131,21 @@ void Pilot::steer(LevelMap& map, Player& hero) {
 }
 
 void Pilot::think(LevelMap& map, const Flyer& flyer, bool isTakingOff) {
-    if (isFight(map))
+    if (sight_->isFight(map))
         return fight(map, flyer, isTakingOff);
-    const World whole = lookout_.survey(map);
-    if (!chart_)
+    const World whole = sight_->survey(map);
+    const Millis now = playtest_.engine.now();
+    if (!chart_ || (sight_->hasSeenMore() && now - chartTime_ >= chartPause)) {
+        // A chart drawn again has spots of its own, for which the distances are found anew.
+        if (chart_)
+            distances_.clear();
         chart_.emplace(whole, canGlide());
+        chartTime_ = now;
+    }
     if (isTakingOff || distances_.size() != chart_->spots().size())
         chooseGoal(map, whole, flyer.position);
     if (goal_ && goal_->entity)
-        static_cast<Mover&>(*goal_) = lookout_.track(*goal_->entity);
+        static_cast<Mover&>(*goal_) = sight_->track(*goal_->entity);
 
     const World world = whole.between(flyer.position.x - sight, flyer.position.x + sight);
     const Planner planner{*chart_, distances_, world, goal_ ? &*goal_ : nullptr, flyer, caution()};
@@ -140,9 +161,9 @@ void Pilot::think(LevelMap& map, const Flyer& flyer, bool isTakingOff) {
 }
 
 void Pilot::fight(LevelMap& map, const Flyer& flyer, bool isTakingOff) {
-    World world = lookout_.survey(map);
-    foreseeFight(world, map, lookout_);
-    const std::optional<Goal> former = std::exchange(goal_, fightGoalOf(map, lookout_));
+    World world = sight_->survey(map);
+    sight_->foresee(world, map);
+    const std::optional<Goal> former = std::exchange(goal_, sight_->fightGoal(map));
     const FightPlanner planner{world, *goal_, flyer};
     const float expected = choice_.cost;
     if (isTakingOff || expected == unreachable || !former || former->entity != goal_->entity) {
@@ -156,9 +177,13 @@ void Pilot::fight(LevelMap& map, const Flyer& flyer, bool isTakingOff) {
 
 void Pilot::chooseGoal(LevelMap& map, const World& world, Vec2 position) {
     const Millis now = playtest_.engine.now();
-    auto ranks = goalsOf(map, lookout_);
+    // A place that it has got no nearer to for so long is out of its reach, whatever the chart says.
+    if (goal_ && !goal_->entity && now - recordTime_ > giveUpTime)
+        sight_->giveUp(*goal_);
+    auto ranks = sight_->goals(map);
     if (nextHint_ < hints_.size())
         ranks.insert(ranks.begin(), {hints_[nextHint_]});
+    std::ranges::move(sight_->frontier(*chart_), std::back_inserter(ranks));
     const auto here = chart_->spotUnder(position);
     const std::optional<Goal> former = std::exchange(goal_, std::nullopt);
     distances_.assign(chart_->spots().size(), unreachable);
@@ -244,8 +269,8 @@ std::string Pilot::report() const {
         if (const auto here = chart_->spotUnder(*lastSeen_); here && !goal_)
             text += "; its bounces lead as far right as " + place(chart_->furthestFrom(*here));
     for (std::size_t i = 0; i < deaths_.size(); ++i)
-        text += (i == 0 ? ". It died at " : ", ") + place(deaths_[i]);
-    return text + ".";
+        text += (i == 0 ? ". It died at " : ", ") + place(deaths_[i]) + deathNotes_[i];
+    return text + "." + sight_->summary();
 }
 
 } // namespace kipzo

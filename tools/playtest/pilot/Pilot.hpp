@@ -1,7 +1,9 @@
 #pragma once
 
 #include "playtest/Playtest.hpp"
+#include "playtest/pilot/Hand.hpp"
 #include "playtest/pilot/Planner.hpp"
+#include "playtest/pilot/Sight.hpp"
 
 namespace kipzo {
 
@@ -11,8 +13,17 @@ class Pilot {
 public:
     /// With a pad, the stick steers and its buttons press; popups are still answered by taps.
     enum class Hands { Touch, Pad };
+    /// One with only a player's eyes, late as a person is, whose hand shakes as the seed says.
+    struct Stranger {
+        unsigned seed = 0;
+    };
 
-    explicit Pilot(Playtest& playtest, Hands hands = Hands::Touch) : playtest_(playtest), hands_(hands) {}
+    /// One that reads all there is, and follows the stage's hints.
+    explicit Pilot(Playtest& playtest, Hands hands = Hands::Touch)
+        : playtest_(playtest), hands_(hands), sight_(std::make_unique<pilot::FullSight>()) {}
+    Pilot(Playtest& playtest, Stranger stranger)
+        : playtest_(playtest), hands_(Hands::Touch), sight_(std::make_unique<pilot::Eyes>()),
+          hand_(std::in_place, stranger.seed) {}
 
     /// Plays until the game has gone on from the current stage. False when the time runs out first.
     bool autoplay(Millis limit);
@@ -21,7 +32,8 @@ public:
 
     /// Where the hero died, each time.
     const std::vector<Vec2>& deaths() const { return deaths_; }
-    /// Where the hero is, what it is heading for and where it has died, for a stage that it cannot finish.
+    /// Where the hero is, what it is heading for and where it has died, and for a stranger what it had seen
+    /// there, for a stage that it cannot finish.
     std::string report() const;
 
 private:
@@ -42,8 +54,11 @@ private:
     Hands hands_;
     Ref<LevelMap> map_;
     Ref<Player> hero_;
-    pilot::Lookout lookout_;
+    std::unique_ptr<pilot::Sight> sight_;
+    std::optional<pilot::ShakingHand> hand_;
     std::optional<pilot::Chart> chart_;
+    /// A chart that grows is drawn again at most so often.
+    Millis chartTime_{};
     pilot::Chart::Distances distances_;
     std::optional<pilot::Goal> goal_;
     std::vector<pilot::Goal> hints_;
@@ -55,6 +70,8 @@ private:
     pilot::Planner::Choice choice_;
     int frame_ = 0;
     int windUpFrames_ = 0;
+    int windUpSeen_ = 0;
+    float wantedSpeed_ = 0;
     bool isHoldingPinwheel_ = false;
     Vec2 pinwheelPlace_;
     int buttonFrames_ = 0;
@@ -66,6 +83,7 @@ private:
     Millis dawdlesUntil_{};
     std::optional<Vec2> lastSeen_;
     std::vector<Vec2> deaths_;
+    std::vector<std::string> deathNotes_;
 };
 
 } // namespace kipzo

@@ -1,0 +1,132 @@
+#include "level/hero/Player.hpp"
+#include "playtest/pilot/Pilot.hpp"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace kipzo {
+namespace {
+
+using pilot::Eyes;
+
+/// The eyes watch the hero while the game runs at the given sideways speed.
+void watch(Playtest& playtest, Eyes& eyes, int frames, float speed) {
+    for (int i = 0; i < frames; ++i) {
+        std::optional<pilot::Flyer> seen;
+        if (const Player* hero = playtest.hero())
+            seen = {.position = hero->position(),
+                    .vx = hero->vx,
+                    .vy = hero->isJumping ? 0 : hero->vy,
+                    .ay = hero->ay,
+                    .vyMax = hero->currentVyMax,
+                    .windUp = hero->isJumping ? 1 : 0};
+        eyes.look(*playtest.map(), seen);
+        eyes.steered(speed);
+        playtest.tilt = -speed / Player::vxMax / 4;
+        playtest.step();
+    }
+}
+
+float rightmostSpot(const pilot::Chart& chart) {
+    return std::ranges::max(chart.spots(), {}, [](const auto& spot) { return spot.foot.x; }).foot.x;
+}
+
+// The ground of this stage runs on far past the first screen, and so do its platforms.
+TEST(Stranger, ChartsOnlyWhatHasComeIntoView) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterMap("DarkForest 2"));
+    Eyes eyes;
+    watch(playtest, eyes, 30, 0);
+    const pilot::Chart seen(eyes.survey(*playtest.map()), false);
+    const Rect view = *eyes.seenSoFar();
+    ASSERT_FALSE(seen.spots().empty());
+    for (const auto& spot : seen.spots())
+        EXPECT_TRUE(spot.foot.x >= view.left && spot.foot.x <= view.right) << spot.foot.x;
+    pilot::Lookout lookout;
+    EXPECT_GT(rightmostSpot(pilot::Chart(lookout.survey(*playtest.map()), false)), view.right + 2000);
+
+    watch(playtest, eyes, 150, Player::vxMax);
+    const pilot::Chart grown(eyes.survey(*playtest.map()), false);
+    EXPECT_GT(rightmostSpot(grown), rightmostSpot(seen) + 300);
+    EXPECT_LE(rightmostSpot(grown), eyes.seenSoFar()->right);
+}
+
+TEST(Stranger, SeesAQuarterOfASecondLateAndForeseesTheHero) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterMap("Valley 1"));
+    // By then the snail is on its way.
+    playtest.run(3s);
+    Eyes eyes;
+    std::vector<Vec2> trail;
+    std::map<const Entity*, std::vector<Vec2>> trails;
+    for (const float speed : {Player::vxMax, -Player::vxMax / 2}) {
+        for (int i = 0; i < 50; ++i) {
+            trail.push_back(playtest.hero()->position());
+            for (const Ref<Entity>& entity : playtest.map()->entities())
+                if (entity)
+                    trails[entity.get()].push_back(entity->position());
+            watch(playtest, eyes, 1, speed);
+        }
+        int moving = 0;
+        for (const auto& [serial, memory] : eyes.memories()) {
+            const std::vector<Vec2>& places = trails.at(memory.last.id);
+            if (memory.seenAt == eyes.latest()->time) {
+                EXPECT_EQ(memory.last.place, places[places.size() - Eyes::lateFrames]);
+                moving += places.back() != places[places.size() - Eyes::lateFrames] ? 1 : 0;
+            }
+        }
+        EXPECT_GT(moving, 0);
+        // What it sees is the hero of 15 frames before the present one, which it foresees.
+        ASSERT_TRUE(eyes.latest() && eyes.latest()->hero);
+        EXPECT_EQ(eyes.latest()->hero->position, trail[trail.size() - Eyes::lateFrames]);
+        eyes.survey(*playtest.map());
+        const Vec2 foreseen = eyes.hero({})->position;
+        EXPECT_NEAR(foreseen.x, playtest.hero()->x, 2);
+        EXPECT_NEAR(foreseen.y, playtest.hero()->y, 12);
+    }
+}
+
+TEST(ShakingHand, StaysWithinATenthEasesAndRepeatsForItsSeed) {
+    pilot::ShakingHand hand(7);
+    pilot::ShakingHand same(7);
+    pilot::ShakingHand other(8);
+    float widest = 0;
+    float before = 0;
+    bool differs = false;
+    for (int frame = 0; frame < 3000; ++frame) {
+        const float lean = hand.lean(0);
+        ASSERT_EQ(same.lean(0), lean);
+        differs = differs || other.lean(0) != lean;
+        ASSERT_LE(std::abs(lean), pilot::ShakingHand::reach);
+        EXPECT_LT(std::abs(lean - before), 0.02f);
+        widest = std::max(widest, std::abs(lean));
+        before = lean;
+    }
+    EXPECT_GT(widest, 0.07f);
+    EXPECT_TRUE(differs);
+    for (int frame = 0; frame < 100; ++frame) {
+        EXPECT_LE(hand.lean(1), 1);
+        EXPECT_GE(hand.lean(-1), -1);
+    }
+}
+
+TEST(Stranger, FinishesAnOpenStageAndItsDeathsAreCounted) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterMap("Valley 1"));
+    EXPECT_THAT(playtest.state(), testing::HasSubstr("\"deaths\":0"));
+    for (int death = 0; death < 2; ++death) {
+        playtest.hero()->y += 3000;
+        ASSERT_TRUE(playtest.runUntil([&] { return !playtest.hero(); }, 2s));
+        ASSERT_TRUE(playtest.runUntilHeroAppears());
+    }
+    EXPECT_THAT(playtest.state(), testing::HasSubstr("\"deaths\":2"));
+
+    Pilot stranger(playtest, Pilot::Stranger{});
+    ASSERT_TRUE(stranger.autoplay(20min)) << stranger.report();
+    EXPECT_EQ(playtest.game.userData.getCurrentMap(), "Valley 2");
+    EXPECT_EQ(playtest.deaths, 2 + static_cast<int>(stranger.deaths().size()));
+}
+
+} // namespace
+} // namespace kipzo
