@@ -28,7 +28,12 @@ struct Costs {
     std::vector<double> logic;
     std::vector<double> whole;
     std::size_t mostDrawCalls = 0;
+    /// Those with more draw calls than the goal allows.
+    int framesOverGoal = 0;
 };
+
+/// At most this many draw calls a frame.
+constexpr std::size_t drawCallGoal = 30;
 
 double meanOf(const std::vector<double>& samples) {
     return std::reduce(samples.begin(), samples.end()) / static_cast<double>(samples.size());
@@ -56,8 +61,9 @@ Costs play(Playtest& playtest, const std::string& mapKey) {
         const auto isDrawing = [](const auto& command) {
             return !std::holds_alternative<DrawList::BeginMask>(command);
         };
-        costs.mostDrawCalls =
-            std::max<std::size_t>(costs.mostDrawCalls, std::ranges::count_if(list->commands(), isDrawing));
+        const auto drawCalls = static_cast<std::size_t>(std::ranges::count_if(list->commands(), isDrawing));
+        costs.mostDrawCalls = std::max(costs.mostDrawCalls, drawCalls);
+        costs.framesOverGoal += drawCalls > drawCallGoal ? 1 : 0;
         if (frame % 10 == 0)
             costs.whole.push_back(step + millisecondsOf([&] { playtest.draw(); }));
     }
@@ -109,6 +115,7 @@ void frames(benchmark::State& state, const std::string& mapKey) {
         const Costs costs = play(playtest, mapKey);
         state.counters["logic_p99_ms"] = percentile99Of(costs.logic);
         state.counters["draw_calls"] = static_cast<double>(costs.mostDrawCalls);
+        state.counters[fmt::format("frames_over_{}", drawCallGoal)] = costs.framesOverGoal;
         state.counters["frame_ms"] = meanOf(costs.whole);
         state.counters["frame_p99_ms"] = percentile99Of(costs.whole);
     }
