@@ -38,6 +38,11 @@ bool isOnWholePixels(Vec2 point) {
            std::abs(point.y - std::round(point.y)) < tolerance;
 }
 
+/// What a mask can change on the screen, with the pixels that its clip's edges round to.
+Rect maskedArea(const DrawList::BeginMask& mask) {
+    return mask.clip.grown(1);
+}
+
 bool isUprightRectangle(std::span<const Vec2> p) {
     return p.size() == 4 && p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
 }
@@ -241,32 +246,95 @@ void DrawList::endMask() {
 
 DrawList::Batch& DrawList::batchFor(const Texture* texture, const DrawState& state, const Rect& box) {
     const BlendMode blendMode = state.blendMode == BlendMode::Add ? BlendMode::Normal : state.blendMode;
-    Batch* batch = batchToJoin(texture, blendMode, box);
+    const Footprint shape{box, state.blendMode == BlendMode::Add};
+    Batch* batch = batchToJoin(texture, blendMode, shape);
+    if (!batch)
+        batch = batchToMove(texture, blendMode);
     if (!batch) {
         contents_.resize(std::max(contents_.size(), batchCount_ + 1));
         contents_[batchCount_].indices.clear();
-        contents_[batchCount_].boxes.clear();
+        contents_[batchCount_].shapes.clear();
         batch = &std::get<Batch>(commands_.emplace_back(Batch{texture, blendMode, true, batchCount_++}));
     }
     batch->isSolid &= state.color.a >= 1 && state.blendMode == BlendMode::Normal;
-    contents_[batch->content].boxes.push_back(box);
+    contents_[batch->content].shapes.push_back(shape);
     return *batch;
 }
 
-DrawList::Batch* DrawList::batchToJoin(const Texture* texture, BlendMode blendMode, const Rect& box) {
+DrawList::Batch* DrawList::batchToJoin(const Texture* texture, BlendMode blendMode, const Footprint& shape) {
     // Looking past more shapes than this would cost more than the draw call that it might save.
     std::ptrdiff_t patience = 200;
-    for (auto command = commands_.rbegin(); command != commands_.rend(); ++command) {
-        auto* batch = std::get_if<Batch>(&*command);
-        if (!batch || (batch->texture == texture && batch->blendMode == blendMode))
-            return batch;
-        const std::vector<Rect>& boxes = contents_[batch->content].boxes;
-        patience -= std::ssize(boxes);
-        if (patience < 0 ||
-            std::ranges::any_of(boxes, [&](const Rect& other) { return other.intersects(box); }))
-            break;
+    for (std::size_t i = commands_.size(); i-- > 0 && patience >= 0;) {
+        if (std::holds_alternative<BeginMask>(commands_[i]))
+            return nullptr;
+        if (std::holds_alternative<EndMask>(commands_[i])) {
+            i = beginOf(i);
+            --patience;
+            if (shape.mustFollow({maskedArea(std::get<BeginMask>(commands_[i])), false}))
+                return nullptr;
+            continue;
+        }
+        auto& batch = std::get<Batch>(commands_[i]);
+        if (batch.texture == texture && batch.blendMode == blendMode)
+            return &batch;
+        const std::vector<Footprint>& shapes = contents_[batch.content].shapes;
+        patience -= std::ssize(shapes);
+        if (std::ranges::any_of(shapes, [&](const Footprint& other) { return shape.mustFollow(other); }))
+            return nullptr;
     }
     return nullptr;
+}
+
+DrawList::Batch* DrawList::batchToMove(const Texture* texture, BlendMode blendMode) {
+    // Comparisons of one shape with another, each far cheaper than a draw call.
+    std::ptrdiff_t patience = 2000;
+    for (std::size_t i = commands_.size(); i-- > 0;) {
+        if (std::holds_alternative<BeginMask>(commands_[i]))
+            return nullptr;
+        if (std::holds_alternative<EndMask>(commands_[i])) {
+            i = beginOf(i);
+            continue;
+        }
+        const auto& batch = std::get<Batch>(commands_[i]);
+        if (batch.texture != texture || batch.blendMode != blendMode)
+            continue;
+        if (!canPass(contents_[batch.content].shapes, i + 1, patience))
+            return nullptr;
+        const Batch moved = batch;
+        commands_.erase(commands_.begin() + static_cast<std::ptrdiff_t>(i));
+        return &std::get<Batch>(commands_.emplace_back(moved));
+    }
+    return nullptr;
+}
+
+bool DrawList::canPass(std::span<const Footprint> shapes, std::size_t first, std::ptrdiff_t& patience) const {
+    const auto isPassed = [&](const Footprint& later) {
+        patience -= std::ssize(shapes);
+        return patience >= 0 &&
+               std::ranges::none_of(shapes, [&](const Footprint& shape) { return later.mustFollow(shape); });
+    };
+    for (std::size_t i = first; i < commands_.size(); ++i) {
+        if (const auto* mask = std::get_if<BeginMask>(&commands_[i])) {
+            if (!isPassed({maskedArea(*mask), false}))
+                return false;
+            for (int depth = 1; depth > 0;)
+                depth += std::holds_alternative<BeginMask>(commands_[++i]) ? 1
+                         : std::holds_alternative<EndMask>(commands_[i])   ? -1
+                                                                           : 0;
+        } else if (const auto* batch = std::get_if<Batch>(&commands_[i])) {
+            if (!std::ranges::all_of(contents_[batch->content].shapes, isPassed))
+                return false;
+        }
+    }
+    return true;
+}
+
+std::size_t DrawList::beginOf(std::size_t end) const {
+    for (int depth = 1; depth > 0;)
+        depth += std::holds_alternative<EndMask>(commands_[--end])   ? 1
+                 : std::holds_alternative<BeginMask>(commands_[end]) ? -1
+                                                                     : 0;
+    return end;
 }
 
 void DrawList::addCorners(const Batch& batch, const std::array<Vertex, 4>& corners) {

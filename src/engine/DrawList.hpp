@@ -116,15 +116,31 @@ public:
     const std::vector<Vertex>& vertices() const { return vertices_; }
 
 private:
+    /// What a shape may touch.
+    struct Footprint {
+        Rect box;
+        /// Added light: two of these give the same sum in either order.
+        bool isAdded;
+
+        bool mustFollow(const Footprint& earlier) const {
+            return !(isAdded && earlier.isAdded) && box.intersects(earlier.box);
+        }
+    };
+
     struct Content {
         std::vector<int> indices;
-        /// Around each of its shapes.
-        std::vector<Rect> boxes;
+        std::vector<Footprint> shapes;
     };
 
     /// The batch that takes a shape within that box.
     Batch& batchFor(const Texture* texture, const DrawState& state, const Rect& box);
-    Batch* batchToJoin(const Texture* texture, BlendMode blendMode, const Rect& box);
+    Batch* batchToJoin(const Texture* texture, BlendMode blendMode, const Footprint& shape);
+    /// An earlier batch of that kind, moved to the end if nothing drawn since covers it.
+    Batch* batchToMove(const Texture* texture, BlendMode blendMode);
+    /// Whether a shape drawn before the command at `first` could be drawn after everything from there on.
+    bool canPass(std::span<const Footprint> shapes, std::size_t first, std::ptrdiff_t& patience) const;
+    /// The BeginMask of the EndMask at `end`.
+    std::size_t beginOf(std::size_t end) const;
     void addCorners(const Batch& batch, const std::array<Vertex, 4>& corners);
     void addPixelPolygon(std::span<const Vec2> points, const DrawState& state);
 

@@ -131,6 +131,48 @@ TEST_F(Drawing, APictureJoinsAnEarlierBatchOnlyPastWhatItDoesNotCover) {
     EXPECT_THAT(sim.pixelAt({290, 300}), LooksLike(white));
 }
 
+TEST_F(Drawing, AddedLightIsGatheredByTextureUntilSomethingElseIsDrawnUnderOrOverIt) {
+    Screenshot dim{8, 8};
+    for (int i = 0; i < 8 * 8; ++i)
+        dim.bytes.insert(dim.bytes.end(), {64, 64, 64, 255});
+    dim.save(folder.path() / "dim.png");
+    const auto light = [&](const std::string& file, BlendMode mode = BlendMode::Add) -> Image& {
+        auto& image = stage.add<Image>(file);
+        image.setPosition({400, 320});
+        image.setScale(4);
+        image.blendMode = mode;
+        return image;
+    };
+    for (int i = 0; i < 3; ++i) {
+        light(half);
+        light("dim.png");
+    }
+    EXPECT_EQ(sim.engine.buildDrawList().commands().size(), 2);
+    EXPECT_THAT(sim.pixelAt({380, 320}), LooksLike(Color::grey(1)));
+    EXPECT_THAT(sim.pixelAt({410, 320}), LooksLike(Color::grey(3 * 64 / 255.f)));
+
+    light("dim.png", BlendMode::Normal);
+    light(half);
+    EXPECT_EQ(sim.engine.buildDrawList().commands().size(), 3);
+    EXPECT_THAT(sim.pixelAt({410, 320}), LooksLike(Color::grey(64 / 255.f)));
+}
+
+TEST_F(Drawing, ABatchMovesOverWhatItDoesNotCoverAndPastMasksThatDoNotReachIt) {
+    stage.add<Image>(half).setPosition({100, 100});
+    box(stage, {300, 300}, {60, 60}, blue);
+    stage.add<Image>(half).setPosition({300, 300});
+    EXPECT_EQ(sim.engine.buildDrawList().commands().size(), 2);
+    EXPECT_THAT(sim.pixelAt({290, 300}), LooksLike(white));
+
+    auto& masked = box(stage, {600, 500}, {100, 100}, red);
+    masked.setMask(Mask::image(sim.engine.graphics.loadMask(half)));
+    auto& beside = box(stage, {300, 500}, {60, 60}, blue);
+    EXPECT_EQ(sim.engine.buildDrawList().commands().size(), 5);
+    beside.x = 580;
+    EXPECT_EQ(sim.engine.buildDrawList().commands().size(), 6);
+    EXPECT_THAT(sim.pixelAt({580, 500}), LooksLike(blue));
+}
+
 /// Writes a 256 x 256 picture of a white disc of radius 125, without any grey at its edge.
 std::string discPicture(const TemporaryFolder& folder) {
     Screenshot picture{256, 256};
