@@ -58,7 +58,8 @@ struct DrawState {
 };
 
 /// One frame's drawing as triangles in pixels, with premultiplied colours. Whatever lies off the screen is
-/// left out, and a picture joins an earlier batch of its texture wherever that cannot change what is seen.
+/// left out, and shapes of one texture share a batch wherever that cannot change what is seen. Added light
+/// may change its order against other added light, which moves a pixel by a rounding step at most.
 class DrawList {
 public:
     struct Vertex {
@@ -137,7 +138,8 @@ private:
     Batch* batchToJoin(const Texture* texture, BlendMode blendMode, const Footprint& shape);
     /// An earlier batch of that kind, moved to the end if nothing drawn since covers it.
     Batch* batchToMove(const Texture* texture, BlendMode blendMode);
-    /// Whether a shape drawn before the command at `first` could be drawn after everything from there on.
+    /// Whether shapes drawn before the command at `first` could be drawn after everything from there on.
+    /// `patience` counts the comparisons left.
     bool canPass(std::span<const Footprint> shapes, std::size_t first, std::ptrdiff_t& patience) const;
     /// The BeginMask of the EndMask at `end`.
     std::size_t beginOf(std::size_t end) const;
