@@ -153,13 +153,28 @@ TEST_F(RealPlatform, TextAtEverySizeOfADraggedWindowDoesNotUseUpTheOpenFiles) {
     setrlimit(RLIMIT_NOFILE, &usual);
 }
 
-TEST_F(RealPlatform, AnEffectReachesTheMixerAsItWasRecorded) {
-    const std::string file = "sfx/u10.ogg";
-    const sdl::Handle<Mix_Chunk, Mix_FreeChunk> recorded(
-        Mix_LoadWAV(engine.files.fullPath(file, Directory::Resource).c_str()));
-    const Mix_Chunk* played = Mix_GetChunk(engine.audio.play(engine.audio.loadSound(file)).value() - 1);
-    EXPECT_TRUE(std::equal(played->abuf, played->abuf + played->alen, recorded->abuf,
-                           recorded->abuf + recorded->alen));
+TEST_F(RealPlatform, AnEffectReachesTheMixerAsItWasRecordedAlsoWhenOthersHaveTakenItsPlaceSince) {
+    const auto isAsRecorded = [&](const std::string& file, const SoundPtr& sound) {
+        const sdl::Handle<Mix_Chunk, Mix_FreeChunk> recorded(
+            Mix_LoadWAV(engine.files.fullPath(file, Directory::Resource).c_str()));
+        const Mix_Chunk* played = Mix_GetChunk(engine.audio.play(sound).value() - 1);
+        return std::equal(played->abuf, played->abuf + played->alen, recorded->abuf,
+                          recorded->abuf + recorded->alen);
+    };
+    const std::string first = "sfx/u10.ogg";
+    const SoundPtr effect = engine.audio.loadSound(first);
+    EXPECT_TRUE(isAsRecorded(first, effect));
+    // Far more seconds of sound than are kept decoded.
+    for (const std::string& file : engine.files.list("sfx", Directory::Resource)) {
+        if (file.starts_with("bgm"))
+            continue;
+        const SoundPtr other = engine.audio.loadSound("sfx/" + file);
+        ASSERT_TRUE(other) << file;
+        engine.audio.play(other);
+        for (int channel = 2; channel <= Audio::channelCount; ++channel)
+            engine.audio.stop(channel);
+    }
+    EXPECT_TRUE(isAsRecorded(first, effect));
 }
 
 TEST_F(RealPlatform, AStoppedStreamGoesOnFromItsPlaceUntilItIsRewoundAndHasItsChannelsVolume) {

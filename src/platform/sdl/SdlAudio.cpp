@@ -6,10 +6,22 @@
 
 namespace kipzo {
 
+namespace {
+
+/// Decoded effects kept for playing again; about 45 seconds of sound. Past that, those played longest ago are
+/// decoded afresh when next played.
+constexpr std::size_t decodedBudget = 4 << 20;
+
+} // namespace
+
 struct SdlAudio::Effect : Sound {
     using Sound::Sound;
-    /// Effects are mono. The mixer would keep each sample twice, for two speakers.
+    /// The file as it is stored. Most effects are never played in a run, and the few that are, are played
+    /// again and again.
+    std::string encoded;
+    /// Effects are mono. The mixer would keep each sample twice, for two speakers. Empty until played.
     std::vector<Sint16> samples;
+    std::uint64_t lastPlayed = 0;
 };
 
 /// An effect in the mixer's own format, for as long as a channel plays it.
@@ -44,12 +56,39 @@ SoundPtr SdlAudio::loadSound(const std::string& file) {
     if (!files_.exists(file))
         return nullptr;
     const auto effect = std::make_shared<Effect>(file);
-    const sdl::Handle<Mix_Chunk, Mix_FreeChunk> stereo(
-        isOpen_ ? Mix_LoadWAV(files_.fullPath(file, Directory::Resource).c_str()) : nullptr);
-    effect->samples.resize(stereo ? stereo->alen / (2 * sizeof(Sint16)) : 0);
-    for (std::size_t i = 0; i < effect->samples.size(); ++i)
-        effect->samples[i] = reinterpret_cast<const Sint16*>(stereo->abuf)[2 * i];
+    if (isOpen_)
+        effect->encoded = files_.read(file).value_or("");
+    effects_.push_back(effect);
     return effect;
+}
+
+void SdlAudio::decode(Effect& effect) {
+    effect.lastPlayed = ++playCount_;
+    if (!effect.samples.empty() || effect.encoded.empty())
+        return;
+    const sdl::Handle<Mix_Chunk, Mix_FreeChunk> stereo(Mix_LoadWAV_RW(
+        SDL_RWFromConstMem(effect.encoded.data(), static_cast<int>(effect.encoded.size())), 1));
+    effect.samples.resize(stereo ? stereo->alen / (2 * sizeof(Sint16)) : 0);
+    for (std::size_t i = 0; i < effect.samples.size(); ++i)
+        effect.samples[i] = reinterpret_cast<const Sint16*>(stereo->abuf)[2 * i];
+
+    std::erase_if(effects_, [](const std::weak_ptr<Effect>& kept) { return kept.expired(); });
+    const auto decodedBytes = [this] {
+        std::size_t bytes = 0;
+        for (const std::weak_ptr<Effect>& kept : effects_)
+            bytes += kept.lock()->samples.size() * sizeof(Sint16);
+        return bytes;
+    };
+    while (decodedBytes() > decodedBudget) {
+        std::shared_ptr<Effect> oldest;
+        for (const std::weak_ptr<Effect>& kept : effects_)
+            if (const auto other = kept.lock(); other.get() != &effect && !other->samples.empty() &&
+                                                (!oldest || other->lastPlayed < oldest->lastPlayed))
+                oldest = other;
+        if (!oldest)
+            break;
+        oldest->samples = {};
+    }
 }
 
 SoundPtr SdlAudio::loadStream(const std::string& file) {
@@ -64,8 +103,13 @@ void SdlAudio::play(int channel, const SoundPtr& sound, bool isLooping) {
     if (!isOpen_)
         return;
     const int loops = isLooping ? -1 : 0;
-    if (const auto* effect = dynamic_cast<const Effect*>(sound.get())) {
+    if (auto* effect = dynamic_cast<Effect*>(sound.get())) {
+        decode(*effect);
         Mix_HaltChannel(channel - 1);
+        // A channel that has finished still holds its copy, as large as the longest effect it played.
+        for (int other = 0; other < std::ssize(voices_); ++other)
+            if (!voices_[other].frames.empty() && !Mix_Playing(other))
+                voices_[other].frames = {};
         Voice& voice = voices_[channel - 1];
         voice.frames.clear();
         for (const Sint16 sample : effect->samples)

@@ -27,10 +27,15 @@ private:
     struct Stream;
     struct Voice;
 
+    /// Keeps the samples of those played lately, within a budget.
+    void decode(Effect& effect);
+
     const Files& files_;
     sdl::Subsystem subsystem_{SDL_INIT_AUDIO};
     bool isOpen_ = false;
     std::vector<Voice> voices_;
+    std::vector<std::weak_ptr<Effect>> effects_;
+    std::uint64_t playCount_ = 0;
     std::shared_ptr<Stream> stream_;
     /// The mixer has one stream, outside its channels; this is the channel that it stands for.
     int streamChannel_ = 0;
