@@ -168,7 +168,7 @@ void fiftyVisits(benchmark::State& state) {
     }
 }
 
-/// On the real platform, which decodes every sound and picture as it loads them.
+/// On the real platform, until the pictures are uploaded for the next frame.
 void preload(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -176,7 +176,10 @@ void preload(benchmark::State& state) {
         SdlPlatform platform(config::title, config::window);
         Engine engine(platform.interfaces(), config::content);
         App app(engine, {});
-        state.counters["preload_ms"] = millisecondsOf([&] { loadResource(app.game); });
+        state.counters["preload_ms"] = millisecondsOf([&] {
+            loadResource(app.game);
+            engine.graphics.draw(engine.buildDrawList());
+        });
     }
 }
 

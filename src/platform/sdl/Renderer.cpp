@@ -88,6 +88,21 @@ SDL_Rect pixelsOf(const Rect& box) {
 
 } // namespace
 
+void LazyTexture::decodeAhead() const {
+    if (decode_ && !ahead_.valid())
+        ahead_ = std::async(std::launch::async,
+                            [decode = std::exchange(decode_, {})] { return prepare(decode()); });
+}
+
+LazyTexture::Pixels LazyTexture::prepare(Surface surface) {
+    const bool isOpaque = premultiply(*surface);
+    return {std::move(surface), isOpaque};
+}
+
+LazyTexture::Pixels LazyTexture::takePixels() const {
+    return ahead_.valid() ? ahead_.get() : prepare(std::exchange(decode_, {})());
+}
+
 Renderer::Renderer(const char* title, Size size, Uint32 windowFlags, Uint32 rendererFlags) {
     const auto video = std::make_shared<Subsystem>(SDL_INIT_VIDEO);
     if (!video->isUp())
@@ -115,8 +130,8 @@ Size Renderer::outputSize() const {
 void Renderer::upload(const LazyTexture& texture) {
     if (texture.gpu_)
         return;
-    const Surface pixels = std::exchange(texture.decode_, {})();
-    texture.isOpaque_ = premultiply(*pixels);
+    const auto [pixels, isOpaque] = texture.takePixels();
+    texture.isOpaque_ = isOpaque;
     texture.renderer_ = renderer_;
     texture.gpu_.reset(check(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                                SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h),

@@ -4,6 +4,7 @@
 #include "platform/sdl/Sdl.hpp"
 
 #include <functional>
+#include <future>
 #include <vector>
 
 namespace kipzo::sdl {
@@ -17,11 +18,25 @@ public:
 
     Size size() const override { return size_; }
 
+    /// Decodes on a thread of its own, so that the pictures of a screen are decoded side by side and wait for
+    /// the renderer only as they are uploaded.
+    void decodeAhead() const;
+
 private:
     friend class Renderer;
 
+    /// Premultiplied.
+    struct Pixels {
+        Surface surface;
+        bool isOpaque;
+    };
+
+    static Pixels prepare(Surface surface);
+    Pixels takePixels() const;
+
     Size size_;
     mutable std::function<Surface()> decode_;
+    mutable std::future<Pixels> ahead_;
     /// Held so that the renderer outlives every texture of its own.
     mutable std::shared_ptr<SDL_Renderer> renderer_;
     mutable GpuTexture gpu_;

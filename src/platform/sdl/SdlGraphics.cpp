@@ -55,10 +55,13 @@ void brightnessToAlpha(SDL_Surface& surface) {
 SdlGraphics::SdlGraphics(const Files& files) : files_(files) {
     if (TTF_Init() != 0)
         sdl::fail("Cannot draw text");
+    // Here rather than at the first picture, which may be decoded on another thread beside others.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 SdlGraphics::~SdlGraphics() {
     fonts_.clear();
+    IMG_Quit();
     TTF_Quit();
 }
 
@@ -80,7 +83,7 @@ TexturePtr SdlGraphics::load(const std::string& file, bool isMask) {
             return pixels;
         },
         isMask);
-    onLoaded(*texture);
+    onLoaded(texture);
     cached = texture;
     return texture;
 }

@@ -23,7 +23,7 @@ public:
 
 protected:
     /// A chance to decode an image now rather than at its first drawing.
-    virtual void onLoaded(const sdl::LazyTexture&) {}
+    virtual void onLoaded(const std::shared_ptr<const sdl::LazyTexture>&) {}
 
 private:
     TexturePtr load(const std::string& file, bool isMask);

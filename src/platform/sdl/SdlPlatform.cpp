@@ -81,6 +81,9 @@ public:
     }
 
     void draw(const DrawList& list) override {
+        for (const auto& loaded : std::exchange(loaded_, {}))
+            if (const auto texture = loaded.lock())
+                renderer.upload(*texture);
         renderer.draw(list, viewport());
         renderer.present();
     }
@@ -107,9 +110,15 @@ private:
                 width, height};
     }
 
-    void onLoaded(const sdl::LazyTexture& texture) override { renderer.upload(texture); }
+    /// Uploaded before the next picture, which may not show them yet: meanwhile all that the step loads is
+    /// decoded side by side.
+    void onLoaded(const std::shared_ptr<const sdl::LazyTexture>& texture) override {
+        texture->decodeAhead();
+        loaded_.push_back(texture);
+    }
 
     Size shape_;
+    std::vector<std::weak_ptr<const sdl::LazyTexture>> loaded_;
 };
 
 class SdlSystem : public System {
