@@ -17,6 +17,8 @@ constexpr std::string_view frogArena[]{"giantFrogBossTexture0"};
 constexpr std::string_view pumpkinArena[]{"pumpkinBossTexture0"};
 constexpr std::string_view scorpionArena[]{"scorpionBossTexture0", "scorpionBossTexture1"};
 
+constexpr std::string_view worldAtlases[]{"worldPreview0", "worldPreview1", "worldPreview2"};
+
 /// By region.
 constexpr std::array<Atlases, 3> stageAtlases{valley, forest, desert};
 constexpr std::array<Atlases, 3> arenaAtlases{frogArena, pumpkinArena, scorpionArena};
@@ -30,12 +32,16 @@ Atlases areaAtlases(std::string_view areaName) {
     return (area->isBossArena ? arenaAtlases : stageAtlases).at(static_cast<std::size_t>(area->region));
 }
 
+void loadAreaAtlases(TextureManager& textures, std::string_view areaName) {
+    for (const std::string_view atlas : areaAtlases(areaName))
+        textures.loadAtlas(atlas);
+}
+
 void switchAreaAtlases(TextureManager& textures, std::string_view from, std::string_view to) {
     if (areaAtlases(from).data() != areaAtlases(to).data())
         for (const std::string_view atlas : areaAtlases(from))
             textures.unloadAtlas(atlas);
-    for (const std::string_view atlas : areaAtlases(to))
-        textures.loadAtlas(atlas);
+    loadAreaAtlases(textures, to);
 }
 
 void unloadAreaAtlases(TextureManager& textures) {
@@ -43,6 +49,26 @@ void unloadAreaAtlases(TextureManager& textures) {
         for (const std::string_view atlas : areaAtlases(area.name))
             if (textures.isLoaded(atlas))
                 textures.unloadAtlas(atlas);
+}
+
+std::shared_ptr<const void> WorldAtlases::hold() {
+    if (auto held = held_.lock())
+        return held;
+    struct Lease {
+        explicit Lease(TextureManager& textures) : textures(textures) {
+            for (const std::string_view atlas : worldAtlases)
+                textures.loadAtlas(atlas);
+        }
+        Lease(const Lease&) = delete;
+        ~Lease() {
+            for (const std::string_view atlas : worldAtlases)
+                textures.unloadAtlas(atlas);
+        }
+        TextureManager& textures;
+    };
+    auto held = std::make_shared<const Lease>(textures_);
+    held_ = held;
+    return held;
 }
 
 } // namespace kipzo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/Effects.hpp"
+#include "popups/AreaAtlases.hpp"
 #include "popups/Iris.hpp"
 #include "popups/RateReminderComponent.hpp"
 #include "progress/Progress.hpp"
@@ -28,6 +29,7 @@ public:
     TextureManager& textures;
     SoundManager& sounds;
     UserDataUtility& userData;
+    WorldAtlases worldAtlases{textures};
 
     /// Set at every launch, until the main menu has tried to sign in.
     bool firstRun = false;

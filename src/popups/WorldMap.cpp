@@ -30,7 +30,8 @@ std::unique_ptr<Image> newLettering(Game& game, std::string text) {
 } // namespace
 
 WorldMap::WorldMap(Game& game)
-    : Group(game.engine), gui(insert(loadLayout(game, "worldPreview"))),
+    : WithWorldAtlases{game.worldAtlases.hold()}, Group(game.engine),
+      gui(insert(loadLayout(game, "worldPreview"))),
       pathGui(gui.insert(loadLayout(game, "worldPreviewPath"))), game_(game) {
     addLandmarks();
     for (const char* cloud : {"cloudForest", "cloudDesert", "cloud1", "cloud2"})

@@ -8,9 +8,14 @@ namespace kipzo {
 class Game;
 class Sprite;
 
+/// Holds the world map's atlases, before the map's layouts are read from them.
+struct WithWorldAtlases {
+    std::shared_ptr<const void> worldAtlases;
+};
+
 /// The painted island with its landmarks and paths, which the travel between stages and the level select both
 /// show. Its coordinates are those of the content area: at the origin of a scene it fills the screen.
-class WorldMap : public Group {
+class WorldMap : private WithWorldAtlases, public Group {
 public:
     static constexpr Millis zoomTime = 1000ms;
 

@@ -1,6 +1,5 @@
 #include "popups/WorldPreview.hpp"
 
-#include "popups/AreaAtlases.hpp"
 #include "popups/Game.hpp"
 #include "popups/PopupWorldPreview.hpp"
 #include "popups/SpineStates.hpp"
@@ -54,7 +53,6 @@ void WorldPreview::transCloud(bool isOn) {
 }
 
 WorldPreview::Travel WorldPreview::createPath(const MapRecord& pre, const MapRecord& cur) {
-    switchAreaAtlases(game_.textures, pre.name, cur.name);
     from_ = pre;
     to_ = cur;
 

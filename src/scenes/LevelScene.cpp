@@ -67,7 +67,7 @@ void LevelScene::createMap(const std::string& mapKey, std::optional<int> lives, 
     game.getLayer(1).setLoc({});
     map_ = game.getLayer(1).insert(newMap());
     renderMapFromData(
-        *map_, std::move(tree), [=, this] { onBuilt(lives, stars); },
+        *map_, mapKey, std::move(tree), [=, this] { onBuilt(lives, stars); },
         [=, this](const std::string& fault) { failBuild(file, fault); });
 }
 
@@ -149,8 +149,11 @@ void LevelScene::closePausePopup(Callback onHidden) {
 }
 
 void LevelScene::showMapPopup() {
-    if (!mapPopup_)
+    if (!mapPopup_) {
         mapPopup_ = add<MapIngamePopup>(game);
+        // Its atlases are the largest of all, and a level has no other use for them.
+        mapPopup_->onHide.connect(*this, [this] { mapPopup_->remove(); });
+    }
     mapPopup_->show();
 }
 

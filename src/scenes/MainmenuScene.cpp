@@ -55,6 +55,11 @@ void MainmenuScene::willHide() {
     game_.effects.particles.cleanUp();
 }
 
+void MainmenuScene::didHide() {
+    // Nothing past the menu draws from it.
+    game_.textures.unloadAtlas("mainmenuTexture");
+}
+
 Task MainmenuScene::enter() {
     game_.toolkit.setDisableTouch(true, "main menu");
     showTitle("start");

@@ -21,6 +21,7 @@ private:
     void create() override;
     void didShow() override;
     void willHide() override;
+    void didHide() override;
 
     Task enter();
     void showTitle(std::string_view stateName);

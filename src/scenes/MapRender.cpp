@@ -3,6 +3,7 @@
 #include "entities/EntityTable.hpp"
 #include "level/LevelPictures.hpp"
 #include "level/LoadingBar.hpp"
+#include "popups/AreaAtlases.hpp"
 #include "popups/WorldPreview.hpp"
 
 namespace kipzo {
@@ -88,12 +89,15 @@ WorldPreview& showWorldMap(LevelMap& map) {
 
 } // namespace
 
-Task renderMapFromData(LevelMap& map, LevelTree tree, Callback onBuilt,
+Task renderMapFromData(LevelMap& map, std::string mapKey, LevelTree tree, Callback onBuilt,
                        std::function<void(const std::string&)> onFailed) {
     Game& game = map.game;
     map.isVisible = false;
     game.engine.reseedFromClock();
     try {
+        // The world map's atlases and an area's are the largest pictures of all, so they are never held
+        // together: the last area's go before the travel, and the stage's come once the world map has gone.
+        unloadAreaAtlases(game.textures);
         WorldPreview& world = showWorldMap(map);
         auto& loading = map.addOverlay(std::make_unique<LoadingGroup>(game));
         loading.setPosition(game.screen.center());
@@ -106,6 +110,8 @@ Task renderMapFromData(LevelMap& map, LevelTree tree, Callback onBuilt,
         loading.isVisible = true;
         co_await loading.transitionFrom(
             {.scale = 0.01f, .time = 350ms, .delay = 200ms, .easing = easing::outQuad});
+        // The goblin's quests name their maps by file, without a stage number.
+        loadAreaAtlases(game.textures, std::string_view(mapKey).substr(0, mapKey.rfind(' ')));
 
         {
             const SkeletonCache cache(game.effects.spines);

@@ -12,8 +12,8 @@ void loadResource(Game& game) {
     for (const std::string& name : musicNames())
         game.sounds.loadStream(name);
     game.effects.spines.setDefaultScale(1 / mapScale);
-    for (const char* atlas : {"commonTexture0", "commonTexture1", "commonTextureWithAnim", "worldPreview0",
-                              "worldPreview1", "worldPreview2"})
+    // The world map's atlases are the largest of all: the map loads them while it shows.
+    for (const char* atlas : {"commonTexture0", "commonTexture1", "commonTextureWithAnim"})
         game.textures.loadAtlas(atlas);
 }
 

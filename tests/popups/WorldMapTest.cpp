@@ -62,11 +62,7 @@ TEST_F(WorldMapTest, EachTravelTakesItsTimeAndBringsTheHeroToItsStop) {
     }
 }
 
-TEST_F(WorldMapTest, EveryStepOfTheJourneyEndsInSightWithOnlyItsOwnAtlases) {
-    const std::size_t commonAtlases = [this] {
-        stage.add<WorldPreview>(game).remove();
-        return game.textures.getAllAtlasName().size();
-    }();
+TEST_F(WorldMapTest, EveryStepOfTheJourneyEndsInSightWithoutTheAtlasesOfAnyArea) {
     const Rect narrowestScreen = Rect::at({}, {800, 640});
     std::string from = "Sky 1";
     for (const MapRecord& to : allStages()) {
@@ -77,8 +73,25 @@ TEST_F(WorldMapTest, EveryStepOfTheJourneyEndsInSightWithOnlyItsOwnAtlases) {
         const Vec2 stop = map->pathGui.get(to.name + "_icon").localToContent();
         EXPECT_LT((map->anim->localToContent() - stop).length(), 1);
         EXPECT_EQ(narrowestScreen.united(map->label->contentBounds()), narrowestScreen);
-        EXPECT_EQ(game.textures.getAllAtlasName().size(), commonAtlases + areaAtlases(to.name).size());
+        for (const Area& area : areas)
+            for (const std::string_view atlas : areaAtlases(area.name))
+                EXPECT_FALSE(game.textures.isLoaded(atlas)) << atlas;
     }
+}
+
+TEST_F(WorldMapTest, ItsAtlasesAreLoadedOnlyWhileSomeMapIsLeft) {
+    const auto isLoaded = [this] { return game.textures.isLoaded("worldPreview1"); };
+    EXPECT_FALSE(isLoaded());
+    Ref<WorldPreview> first = stage.add<WorldPreview>(game);
+    Ref<MapIngamePopup> second = open<MapIngamePopup>();
+    first->remove();
+    play.run(100ms);
+    EXPECT_TRUE(isLoaded());
+    EXPECT_NO_THROW(stage.add<WorldPreview>(game).remove());
+    second->remove();
+    play.run(100ms);
+    EXPECT_FALSE(isLoaded());
+    EXPECT_TRUE(prepare("Valley 1", "Valley 2") == Travel::AreaPath && isLoaded());
 }
 
 TEST_F(WorldMapTest, ACompletedGameHasNoFogAndNoFirstFlight) {

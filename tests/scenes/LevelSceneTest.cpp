@@ -1,9 +1,11 @@
 #include "entities/markers/Portal.hpp"
 #include "playtest/pilot/Screens.hpp"
+#include "popups/AreaAtlases.hpp"
 #include "popups/IngamePausePopup.hpp"
 #include "scenes/ControlButtons.hpp"
 #include "scenes/IngameScene.hpp"
 #include "scenes/SkillButtons.hpp"
+#include "support/Hands.hpp"
 #include "support/TestLevel.hpp"
 #include "toolkit/ActionButton.hpp"
 
@@ -22,6 +24,35 @@ void hold(TestLevel& level, const DisplayObject& button, Millis time) {
     level.touch(TouchPhase::Began, button.localToContent());
     level.run(time);
     level.touch(TouchPhase::Ended, button.localToContent());
+}
+
+TEST(LevelScene, HoldsTheAtlasesOfItsOwnAreaAndTheWorldMapsOnlyWhileTheMapShows) {
+    Playtest play;
+    play.passStartUp();
+    const auto isWorldLoaded = [&] { return play.game.textures.isLoaded("worldPreview0"); };
+    for (const char* stage : {"Forest 2", "Forest 1", "Desert 1", "ScorpionBoss 1"}) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(play.enterMap(stage));
+        EXPECT_FALSE(isWorldLoaded());
+        const auto own = areaAtlases(MapRecord::fromKey(stage).name);
+        for (const Area& area : areas)
+            for (const std::string_view atlas : areaAtlases(area.name))
+                EXPECT_EQ(play.game.textures.isLoaded(atlas), std::ranges::find(own, atlas) != own.end())
+                    << atlas;
+    }
+
+    for (int visit = 0; visit < 2; ++visit) {
+        play.pressBack();
+        press(play, "btnMap");
+        play.run(2s);
+        EXPECT_TRUE(isWorldLoaded());
+        play.pressBack();
+        play.run(2s);
+        EXPECT_FALSE(isWorldLoaded());
+        play.pressBack();
+        play.run(1s);
+    }
+    EXPECT_TRUE(play.map()->isRunning());
 }
 
 TEST(LevelScene, TheButtonTheBackKeyAndASuspendEachPauseAndTheBackKeyResumes) {

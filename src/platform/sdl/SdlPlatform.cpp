@@ -81,9 +81,14 @@ public:
     }
 
     void draw(const DrawList& list) override {
-        for (const auto& loaded : std::exchange(loaded_, {}))
-            if (const auto texture = loaded.lock())
-                renderer.upload(*texture);
+        std::vector<std::shared_ptr<const sdl::LazyTexture>> loaded;
+        for (const auto& texture : std::exchange(loaded_, {}))
+            if (auto alive = texture.lock())
+                loaded.push_back(std::move(alive));
+        for (const auto& texture : loaded)
+            texture->decodeAhead();
+        for (const auto& texture : loaded)
+            renderer.upload(*texture);
         renderer.draw(list, viewport());
         renderer.present();
     }
@@ -110,10 +115,9 @@ private:
                 width, height};
     }
 
-    /// Uploaded before the next picture, which may not show them yet: meanwhile all that the step loads is
-    /// decoded side by side.
+    /// Decoded side by side and uploaded before the next picture, which may not show them yet. By then the
+    /// step has freed what it removed, whose pictures might otherwise share the memory with these.
     void onLoaded(const std::shared_ptr<const sdl::LazyTexture>& texture) override {
-        texture->decodeAhead();
         loaded_.push_back(texture);
     }
 

@@ -15,10 +15,6 @@ void BossScene::create() {
 void BossScene::loadGameData(bool) {
     const UserData& record = game.userData.getData();
     createMap(std::string(arena_.mapKey), record.numLife, record.numCoin);
-    // The travel that has just begun has switched to the atlases of the record's current map, whichever that
-    // is.
-    for (const std::string_view atlas : areaAtlases(MapRecord::fromKey(arena_.mapKey).name))
-        game.textures.loadAtlas(atlas);
 }
 
 std::unique_ptr<LevelMap> BossScene::newMap() {
