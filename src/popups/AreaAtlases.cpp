@@ -17,7 +17,9 @@ constexpr std::string_view frogArena[]{"giantFrogBossTexture0"};
 constexpr std::string_view pumpkinArena[]{"pumpkinBossTexture0"};
 constexpr std::string_view scorpionArena[]{"scorpionBossTexture0", "scorpionBossTexture1"};
 
-constexpr std::string_view worldAtlases[]{"worldPreview0", "worldPreview1", "worldPreview2"};
+/// The map's layout names them all, and would leave them loaded.
+constexpr std::string_view worldAtlases[]{"worldPreview0", "worldPreview1", "worldPreview2",
+                                          "worldPreviewWithAnim"};
 
 /// By region.
 constexpr std::array<Atlases, 3> stageAtlases{valley, forest, desert};

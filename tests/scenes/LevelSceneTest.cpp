@@ -29,7 +29,10 @@ void hold(TestLevel& level, const DisplayObject& button, Millis time) {
 TEST(LevelScene, HoldsTheAtlasesOfItsOwnAreaAndTheWorldMapsOnlyWhileTheMapShows) {
     Playtest play;
     play.passStartUp();
-    const auto isWorldLoaded = [&] { return play.game.textures.isLoaded("worldPreview0"); };
+    const auto isWorldLoaded = [&] {
+        return play.game.textures.isLoaded("worldPreview0") ||
+               play.game.textures.isLoaded("worldPreviewWithAnim");
+    };
     for (const char* stage : {"Forest 2", "Forest 1", "Desert 1", "ScorpionBoss 1"}) {
         SCOPED_TRACE(stage);
         ASSERT_TRUE(play.enterMap(stage));
