@@ -85,6 +85,12 @@ public:
         for (const auto& texture : std::exchange(loaded_, {}))
             if (auto alive = texture.lock())
                 loaded.push_back(std::move(alive));
+#ifdef __GLIBC__
+        // Pictures come with a change of screen, and the last screen has just been freed: its pages go back
+        // before these take their place.
+        if (!loaded.empty())
+            malloc_trim(0);
+#endif
         for (const auto& texture : loaded)
             texture->decodeAhead();
         for (const auto& texture : loaded)
