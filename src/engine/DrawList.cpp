@@ -264,25 +264,29 @@ DrawList::Batch& DrawList::batchFor(const Texture* texture, const DrawState& sta
 DrawList::Batch* DrawList::batchToJoin(const Texture* texture, BlendMode blendMode, const Footprint& shape) {
     // Looking past more shapes than this would cost more than the draw call that it might save.
     std::ptrdiff_t patience = 200;
+    // The earliest that the shape can reach, rather than the nearest: a later shape that has to go between
+    // the two can then still join the batch after it, as the flames of a row of fires each join the fires'
+    // batches of their kind.
+    Batch* earliest = nullptr;
     for (std::size_t i = commands_.size(); i-- > 0 && patience >= 0;) {
         if (std::holds_alternative<BeginMask>(commands_[i]))
-            return nullptr;
+            break;
         if (std::holds_alternative<EndMask>(commands_[i])) {
             i = beginOf(i);
             --patience;
             if (shape.mustFollow({maskedArea(std::get<BeginMask>(commands_[i])), false}))
-                return nullptr;
+                break;
             continue;
         }
         auto& batch = std::get<Batch>(commands_[i]);
         if (batch.texture == texture && batch.blendMode == blendMode)
-            return &batch;
+            earliest = &batch;
         const std::vector<Footprint>& shapes = contents_[batch.content].shapes;
         patience -= std::ssize(shapes);
         if (std::ranges::any_of(shapes, [&](const Footprint& other) { return shape.mustFollow(other); }))
-            return nullptr;
+            break;
     }
-    return nullptr;
+    return earliest;
 }
 
 DrawList::Batch* DrawList::batchToMove(const Texture* texture, BlendMode blendMode) {

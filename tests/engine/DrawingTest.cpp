@@ -131,6 +131,18 @@ TEST_F(Drawing, APictureJoinsAnEarlierBatchOnlyPastWhatItDoesNotCover) {
     EXPECT_THAT(sim.pixelAt({290, 300}), LooksLike(white));
 }
 
+TEST_F(Drawing, EachOfARowOfAlikeGroupsJoinsTheBatchesOfItsKind) {
+    for (const float x : {100.f, 300.f, 500.f}) {
+        stage.add<Image>(half).setPosition({x, 100});
+        box(stage, {x, 100}, {20, 100}, blue);
+        stage.add<Image>(half).setPosition({x + 20, 100});
+    }
+    EXPECT_EQ(sim.engine.buildDrawList().commands().size(), 3);
+    EXPECT_THAT(sim.pixelAt({505, 100}), LooksLike(white));
+    EXPECT_THAT(sim.pixelAt({495, 140}), LooksLike(blue));
+    EXPECT_THAT(sim.pixelAt({480, 100}), LooksLike(white));
+}
+
 TEST_F(Drawing, AddedLightIsGatheredByTextureUntilSomethingElseIsDrawnUnderOrOverIt) {
     Screenshot dim{8, 8};
     for (int i = 0; i < 8 * 8; ++i)
