@@ -125,6 +125,8 @@ void MainmenuScene::attachActions() {
 }
 
 Task MainmenuScene::play() {
+    // Both ways lead to the world map, whose pictures are then decoded while the iris closes.
+    worldAtlases_ = game_.worldAtlases.hold();
     co_await game_.iris.close(btnPlay_->position(), Iris::onPlayButton);
     engine().scenes.gotoScene(game_.userData.getIsCompleted() ? sceneName::selectLevel
                                                               : sceneOfMap(game_.userData.getCurrentMap()));

@@ -44,6 +44,7 @@ private:
     Ref<Button> btnAchieve_;
     Ref<Button> btnGPlus_;
     Ref<IngamePausePopup> optionPopup_;
+    std::shared_ptr<const void> worldAtlases_;
     bool isActivatingSnow_ = false;
 };
 

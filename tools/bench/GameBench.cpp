@@ -183,6 +183,75 @@ void preload(benchmark::State& state) {
     }
 }
 
+/// On the real platform, in real time: the longest frame, its pixels included, while the screen changes from
+/// the menu to a stage (the travel, the loading and the stage's first seconds), from there to the level
+/// select, and from there to the intro.
+void sceneChanges(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    using Clock = std::chrono::steady_clock;
+    for ([[maybe_unused]] const auto run : state) {
+        SdlPlatform platform(config::title, config::window);
+        Engine engine(platform.interfaces(), config::content);
+        App app(engine, {});
+        struct Change {
+            const char* counter;
+            std::function<void()> start;
+            Millis time;
+        };
+        const auto pressPlay = [&] {
+            const Vec2 button{engine.screen.center().x, 0.75f * engine.screen.contentHeight};
+            engine.input.sendTouch(TouchPhase::Began, 0, button);
+            engine.input.sendTouch(TouchPhase::Ended, 0, button);
+        };
+        const std::vector<Change> changes{
+            {"to_stage_ms",
+             [&] {
+                 UserData& record = app.game.userData.getData();
+                 record.currentMap = record.preMap = MapRecord::fromKey("Forest 2");
+                 pressPlay();
+             },
+             14s},
+            {"to_main_menu_ms", [&] { engine.scenes.gotoScene(sceneName::mainMenu); }, 4s},
+            {"to_level_select_ms",
+             [&] {
+                 app.game.userData.getData().isCompleted = true;
+                 pressPlay();
+             },
+             5s},
+            {"to_intro_ms", [&] { engine.scenes.gotoScene(sceneName::intro); }, 4s},
+        };
+        std::size_t next = 0;
+        std::optional<Millis> changedAt;
+        Clock::time_point last = Clock::now();
+        double longest = 0;
+        Owner listening;
+        engine.enterFrame.connect(listening, [&](const FrameEvent& frame) {
+            const Clock::time_point now = Clock::now();
+            longest = std::max(longest, Millis(now - last).count());
+            last = now;
+            if (!changedAt) {
+                if (engine.scenes.currentName() != sceneName::mainMenu)
+                    return;
+                changedAt = frame.time - 3s;
+            }
+            if (frame.time < *changedAt + (next == 0 ? 3s : changes[next - 1].time))
+                return;
+            if (next > 0)
+                state.counters[changes[next - 1].counter] = longest;
+            if (next == changes.size()) {
+                engine.system.requestExit();
+                return;
+            }
+            changes[next++].start();
+            changedAt = frame.time;
+            longest = 0;
+        });
+        app.start();
+        platform.run(engine);
+    }
+}
+
 const bool areStagesRegistered = [] {
     for (const MapRecord& stage : allStages())
         benchmark::RegisterBenchmark(("frames/" + stage.key()).c_str(), frames, stage.key())
@@ -194,6 +263,7 @@ const bool areStagesRegistered = [] {
 BENCHMARK(tenTimesTheScenery)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(fiftyVisits)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(preload)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(sceneChanges)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(wholeJourney)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -94,6 +94,10 @@ void LazyTexture::decodeAhead() const {
                             [decode = std::exchange(decode_, {})] { return prepare(decode()); });
 }
 
+bool LazyTexture::isDecoded() const {
+    return !ahead_.valid() || ahead_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 LazyTexture::Pixels LazyTexture::prepare(Surface surface) {
     const bool isOpaque = premultiply(*surface);
     return {std::move(surface), isOpaque};

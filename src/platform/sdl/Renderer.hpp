@@ -21,6 +21,9 @@ public:
     /// Decodes on a thread of its own, so that the pictures of a screen are decoded side by side and wait for
     /// the renderer only as they are uploaded.
     void decodeAhead() const;
+    /// Whether it can be uploaded without waiting.
+    bool isDecoded() const;
+    bool isUploaded() const { return gpu_ != nullptr; }
 
 private:
     friend class Renderer;

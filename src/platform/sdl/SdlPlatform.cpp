@@ -81,20 +81,33 @@ public:
     }
 
     void draw(const DrawList& list) override {
-        std::vector<std::shared_ptr<const sdl::LazyTexture>> loaded;
+        std::vector<std::shared_ptr<const sdl::LazyTexture>> fresh;
         for (const auto& texture : std::exchange(loaded_, {}))
             if (auto alive = texture.lock())
-                loaded.push_back(std::move(alive));
+                fresh.push_back(std::move(alive));
 #ifdef __GLIBC__
         // Pictures come with a change of screen, and the last screen has just been freed: its pages go back
         // before these take their place.
-        if (!loaded.empty())
+        if (!fresh.empty())
             malloc_trim(0);
 #endif
-        for (const auto& texture : loaded)
+        for (const auto& texture : fresh) {
             texture->decodeAhead();
-        for (const auto& texture : loaded)
+            decoding_.emplace_back(texture);
+        }
+        // What this picture shows is uploaded as it is drawn; the rest once decoded, one a frame, so that no
+        // frame takes long.
+        bool isUploading = false;
+        std::erase_if(decoding_, [this, &isUploading](const std::weak_ptr<const sdl::LazyTexture>& pending) {
+            const auto texture = pending.lock();
+            if (!texture || texture->isUploaded())
+                return true;
+            if (isUploading || !texture->isDecoded())
+                return false;
             renderer.upload(*texture);
+            isUploading = true;
+            return true;
+        });
         renderer.draw(list, viewport());
         renderer.present();
     }
@@ -121,14 +134,15 @@ private:
                 width, height};
     }
 
-    /// Decoded side by side and uploaded before the next picture, which may not show them yet. By then the
-    /// step has freed what it removed, whose pictures might otherwise share the memory with these.
+    /// Decoded side by side from the next picture on, when the step has freed what it removed, whose pictures
+    /// might otherwise share the memory with these.
     void onLoaded(const std::shared_ptr<const sdl::LazyTexture>& texture) override {
         loaded_.push_back(texture);
     }
 
     Size shape_;
     std::vector<std::weak_ptr<const sdl::LazyTexture>> loaded_;
+    std::vector<std::weak_ptr<const sdl::LazyTexture>> decoding_;
 };
 
 class SdlSystem : public System {
