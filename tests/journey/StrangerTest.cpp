@@ -52,6 +52,34 @@ TEST(Stranger, ChartsOnlyWhatHasComeIntoView) {
     EXPECT_LE(rightmostSpot(grown), eyes.seenSoFar()->right);
 }
 
+// A game over builds the stage anew, and a person who plays it again still knows what they saw of it.
+TEST(Stranger, RemembersAStageWhenItIsPlayedAgain) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterMap("DarkForest 2"));
+    Eyes eyes;
+    eyes.enter(*playtest.map(), "DarkForest 2");
+    watch(playtest, eyes, 150, Player::vxMax);
+    const float reached = rightmostSpot(pilot::Chart(eyes.survey(*playtest.map()), false));
+    const Rect seen = *eyes.seenSoFar();
+
+    ASSERT_TRUE(playtest.enterMap("DarkForest 2"));
+    eyes.enter(*playtest.map(), "DarkForest 2");
+    ASSERT_FALSE(eyes.memories().empty());
+    for (const auto& [serial, memory] : eyes.memories())
+        EXPECT_TRUE(std::ranges::find(playtest.map()->entities(), memory.last.entity) !=
+                    playtest.map()->entities().end());
+    watch(playtest, eyes, Eyes::lateFrames, 0);
+    const pilot::Chart again(eyes.survey(*playtest.map()), false);
+    EXPECT_EQ(rightmostSpot(again), reached);
+    EXPECT_GT(reached, eyes.latest()->view.right + 300);
+    EXPECT_EQ(eyes.seenSoFar()->right, seen.right);
+
+    // Another stage is new to it.
+    eyes.enter(*playtest.map(), "DarkForest 3");
+    EXPECT_TRUE(eyes.memories().empty());
+    EXPECT_FALSE(eyes.seenSoFar());
+}
+
 TEST(Stranger, SeesAQuarterOfASecondLateAndForeseesTheHero) {
     Playtest playtest;
     ASSERT_TRUE(playtest.enterMap("Valley 1"));

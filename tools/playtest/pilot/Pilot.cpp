@@ -75,7 +75,7 @@ void Pilot::playFrame() {
 
 void Pilot::beginLevel(LevelMap& map) {
     map_ = map;
-    sight_->forget();
+    sight_->enter(map, map.mapKey());
     chart_.reset();
     goal_.reset();
     hints_ = sight_->hints(map);

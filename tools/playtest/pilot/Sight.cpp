@@ -1,11 +1,11 @@
 #include "playtest/pilot/Sight.hpp"
 
+#include "entities/bosses/Boss.hpp"
 #include "entities/bosses/scorpion/ThunderBossFightingObject.hpp"
 #include "entities/platforms/JumpPlatform.hpp"
 #include "entities/platforms/PitcherPlantPlatform.hpp"
 #include "entities/platforms/QuicksandPlatform.hpp"
 #include "entities/platforms/RottedWoodPlatform.hpp"
-#include "level/BkgPoint.hpp"
 #include "level/LifeBar.hpp"
 #include "level/MultySprites.hpp"
 #include "level/QuestSlot.hpp"
@@ -36,6 +36,11 @@ constexpr float rideAhead = 10;
 constexpr Millis rockWarning = 700ms;
 constexpr float rockFall = 900;
 constexpr Rect torsoBox{-38.5f, -49, 38.5f, 28};
+/// A hero that falls this far below the lowest ground it has seen is taken to be lost.
+constexpr float fallDepth = 200;
+/// Of what it saw in a stage before a game over, what is found again in the same place when the stage begins
+/// anew; what was on its way somewhere is not.
+constexpr float samePlace = 1;
 
 /// What a player takes a thing for at a glance; nothing for what does not matter to the hero.
 std::optional<Look> lookOf(const Entity& entity) {
@@ -178,8 +183,54 @@ void FullSight::foresee(World& world, const LevelMap& map) const {
     foreseeFight(world, map, lookout_);
 }
 
-void Eyes::forget() {
+void Eyes::enter(const LevelMap& map, const std::string& stage) {
+    if (!stage_.empty()) {
+        Recollection& kept = stages_[stage_];
+        kept = {.seenSoFar = seenSoFar_, .visited = std::move(visited_)};
+        for (auto& [serial, memory] : memories_)
+            kept.memories.push_back(std::move(memory));
+    }
+    auto stages = std::move(stages_);
     *this = Eyes();
+    stages_ = std::move(stages);
+    stage_ = stage;
+    if (const auto kept = stages_.find(stage); kept != stages_.end())
+        recall(map, kept->second);
+}
+
+void Eyes::recall(const LevelMap& map, const Recollection& recollection) {
+    seenSoFar_ = recollection.seenSoFar;
+    visited_ = recollection.visited;
+    // The level is built anew, so each thing it remembers is named by the new one of the same look that
+    // stands where it was first seen, or for one that travels, at one of its stations. Only the name is
+    // taken; what it knows of the thing is still all from its memory.
+    std::unordered_set<const Entity*> taken;
+    for (const Memory& kept : recollection.memories) {
+        if (isHarmful(kept.last.look))
+            continue;
+        const auto isSame = [&](const Ref<Entity>& entity) {
+            if (!entity || taken.contains(entity.get()) || lookOf(*entity) != kept.last.look)
+                return false;
+            const float near = kept.stations.size() > 1 ? stationSpacing : samePlace;
+            return std::ranges::any_of(kept.stations, [&](const auto& station) {
+                return (station.first - entity->position()).length() <= near;
+            });
+        };
+        const auto found = std::ranges::find_if(map.entities(), isSame);
+        if (found == map.entities().end())
+            continue;
+        Memory memory = kept;
+        memory.last.id = found->get();
+        memory.last.entity = *found;
+        memory.last.animation = memory.firstAnimation;
+        memory.velocity = memory.step = {};
+        memory.fallRate = 0;
+        memory.shookAt.reset();
+        taken.insert(found->get());
+        serials_[found->get()] = nextSerial_;
+        memories_[nextSerial_++] = std::move(memory);
+    }
+    hasSeenMore_ = !memories_.empty();
 }
 
 void Eyes::look(const LevelMap& map, const std::optional<Flyer>& hero) {
@@ -207,7 +258,8 @@ void Eyes::look(const LevelMap& map, const std::optional<Flyer>& hero) {
              .isDrawn = entity->isVisible && entity->alpha > 0,
              .animation = animationOf(*entity),
              .facing = entity->facing(),
-             .tipped = entity->rotation});
+             .tipped = entity->rotation,
+             .isBoss = dynamic_cast<const Boss*>(entity.get()) != nullptr});
     }
     if (map.groupHud) {
         const Frame arrow = map.game.textures.getFrame("arrow.png");
@@ -247,7 +299,8 @@ void Eyes::remember(const Sighting& sighting) {
                 memories_[nextSerial_++] = {.last = thing,
                                             .seenAt = sighting.time,
                                             .extent = thing.box,
-                                            .stations = {{thing.place, thing.box}}};
+                                            .stations = {{thing.place, thing.box}},
+                                            .firstAnimation = thing.animation};
                 hasSeenMore_ = hasSeenMore_ || isSurface(thing.look);
             }
             continue;
@@ -297,8 +350,8 @@ std::optional<Flyer> Eyes::hero(const Flyer& now) const {
     return flyer;
 }
 
-World Eyes::survey(const LevelMap& map) {
-    world_ = {.bottom = map.bkgPoint->y + 60};
+World Eyes::survey(const LevelMap&) {
+    world_ = {};
     const Sighting* seen = latest();
     if (!seen)
         return world_;
@@ -358,6 +411,17 @@ World Eyes::survey(const LevelMap& map) {
             world_.surfaces.push_back(surface);
         }
     }
+    // Nothing is known to lie below the lowest ground or water that it has seen.
+    float lowest = seenSoFar_ ? seenSoFar_->top : 0;
+    for (const Surface& surface : world_.surfaces) {
+        lowest = std::max(lowest, surface.box.bottom);
+        for (const Rect& station : surface.stations)
+            lowest = std::max(lowest, station.bottom);
+    }
+    for (const Hazard& hazard : world_.hazards)
+        if (hazard.damage >= LifeBar::maxLife)
+            lowest = std::max(lowest, hazard.box.bottom);
+    world_.bottom = lowest + fallDepth;
     return world_;
 }
 
@@ -390,7 +454,8 @@ std::vector<std::vector<Goal>> Eyes::goals(const LevelMap& map) {
         switch (last.look) {
         case Look::QuestGiver:
             if (!met_.contains(last.id))
-                want(Quest, last.entity->body() ? Goal::Touch::Feet : Goal::Touch::Any, true);
+                // A quest giver is met by landing on it, as the first one shows.
+                want(Quest, Goal::Touch::Feet, true);
             break;
         case Look::QuestItem:
             // The quest slots of the HUD show what is still missing.
@@ -490,9 +555,12 @@ bool Eyes::hasMet(const Goal& goal, const Player&, const Flyer& seen) const {
     return torsoBox.moved(seen.position).intersects(goal.box.grown(20));
 }
 
-bool Eyes::isFight(const LevelMap& map) const {
-    // The boss's life bar shows it.
-    return pilot::isFight(map);
+bool Eyes::isFight(const LevelMap&) const {
+    // Once the boss has come into view, the fight lasts until it is seen to die.
+    return std::ranges::any_of(memories_, [](const auto& memory) {
+        const Glance& last = memory.second.last;
+        return last.isBoss && last.entity && last.animation != "onDeath";
+    });
 }
 
 Goal Eyes::fightGoal(const LevelMap& map) const {
@@ -506,7 +574,7 @@ Goal Eyes::fightGoal(const LevelMap& map) const {
         const Glance& last = memory.last;
         if (!last.entity || !last.isDrawn || !seen || memory.seenAt != seen->time)
             continue;
-        if (last.entity.get() == LevelMap::findIn(map.tableObjects, "boss")) {
+        if (last.isBoss) {
             isBossInSight = true;
             bossX = last.box.center().x;
         }

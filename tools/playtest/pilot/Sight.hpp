@@ -15,8 +15,8 @@ class Sight {
 public:
     virtual ~Sight() = default;
 
-    /// A new level has begun.
-    virtual void forget() {}
+    /// A level of the stage with this key has begun: a new one, or the same stage again after a game over.
+    virtual void enter([[maybe_unused]] const LevelMap& map, [[maybe_unused]] const std::string& stage) {}
 
     /// Once a frame, with the hero as it is now, or null while there is none.
     virtual void look(const LevelMap& map, const std::optional<Flyer>& hero) = 0;
@@ -106,6 +106,8 @@ struct Glance {
     /// Which way it faces, and how far it is tipped.
     float facing = 1;
     float tipped = 0;
+    /// A boss stands out from every other creature.
+    bool isBoss = false;
 };
 
 /// A player's eyes: only what lies on the screen, remembered where it was last seen, and all of it seen a
@@ -115,7 +117,7 @@ public:
     /// A quarter of a second, as a person reacts.
     static constexpr int lateFrames = 15;
 
-    void forget() override;
+    void enter(const LevelMap& map, const std::string& stage) override;
     void look(const LevelMap& map, const std::optional<Flyer>& hero) override;
     void steered(float speed) override;
     std::optional<Flyer> hero(const Flyer& now) const override;
@@ -156,6 +158,8 @@ public:
         Rect extent;
         /// Of one that travels: the places where it has been seen, some way apart, and its shape there.
         std::vector<std::pair<Vec2, Rect>> stations;
+        /// How it looked when it was first seen, as it will again when the stage begins anew.
+        std::string firstAnimation;
     };
     /// In the order in which they were first seen.
     const std::map<std::size_t, Memory>& memories() const { return memories_; }
@@ -171,6 +175,16 @@ private:
     bool isVisited(Vec2 foot) const;
     static std::string_view lookName(Glance::Look look);
 
+    /// What it has seen of a stage, kept for when it plays the stage again after a game over.
+    struct Recollection {
+        std::vector<Memory> memories;
+        std::optional<Rect> seenSoFar;
+        std::vector<Vec2> visited;
+    };
+    void recall(const LevelMap& map, const Recollection& recollection);
+
+    std::string stage_;
+    std::map<std::string, Recollection> stages_;
     std::deque<Sighting> sightings_;
     /// The speeds asked for since the latest sighting, which the hero's model plays forward.
     std::deque<float> steering_;
