@@ -177,8 +177,9 @@ void Pilot::fight(LevelMap& map, const Flyer& flyer, bool isTakingOff) {
 
 void Pilot::chooseGoal(LevelMap& map, const World& world, Vec2 position) {
     const Millis now = playtest_.engine.now();
-    // A place that it has got no nearer to for so long is out of its reach, whatever the chart says.
-    if (goal_ && !goal_->entity && now - recordTime_ > giveUpTime)
+    // A place or a star that it has got no nearer to for so long is out of its reach, whatever the chart
+    // says.
+    if (goal_ && now - recordTime_ > giveUpTime)
         sight_->giveUp(*goal_);
     auto ranks = sight_->goals(map);
     if (nextHint_ < hints_.size())

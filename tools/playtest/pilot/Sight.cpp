@@ -289,6 +289,11 @@ void Eyes::remember(const Sighting& sighting) {
     if (sighting.hero) {
         lastHero_ = sighting.hero;
         visit(sighting.hero->position);
+        // A star that the hero passes through is taken, even where the screen does not show it.
+        const Rect torso = torsoBox.moved(sighting.hero->position);
+        for (auto& [serial, memory] : memories_)
+            if (memory.last.look == Look::Star && memory.last.box.intersects(torso))
+                memory.last.isDrawn = false;
     }
     for (const Glance& thing : sighting.things) {
         const auto serial = serials_.find(thing.id);
@@ -504,7 +509,8 @@ std::vector<std::vector<Goal>> Eyes::frontier(const Chart& chart) {
         if (spot.platform && !isVisited(spot.foot))
             unknown.push_back(spotGoal(spot));
     for (const auto& [id, memory] : memories_)
-        if (memory.last.look == Look::Star && memory.last.isDrawn && memory.last.entity)
+        if (memory.last.look == Look::Star && memory.last.isDrawn && memory.last.entity &&
+            !givenUp_.contains(memory.last.id))
             unknown.push_back({track(*memory.last.entity), Goal::Touch::Any, isOverNothing(memory.last.box)});
 
     // On along the stage, or where the HUD's arrow points, first; then a while on the platform underfoot,
@@ -512,7 +518,7 @@ std::vector<std::vector<Goal>> Eyes::frontier(const Chart& chart) {
     const float ahead = seen->arrows.empty() ? 1 : seen->arrows.front();
     const auto onward = [&](const Goal& goal) { return goal.box.center().x * ahead; };
     std::ranges::sort(unknown, std::greater{}, onward);
-    std::vector<std::vector<Goal>> ranks(4);
+    std::vector<std::vector<Goal>> ranks(5);
     // The arrow may point at a gate or a quest giver seen there before, which has changed since.
     if (!seen->arrows.empty())
         for (const auto& [id, memory] : memories_)
@@ -534,7 +540,34 @@ std::vector<std::vector<Goal>> Eyes::frontier(const Chart& chart) {
         ranks[3].push_back(by([](const Goal& goal) { return goal.box.center().y; }));
         ranks[3].push_back(by([](const Goal& goal) { return -goal.box.center().y; }));
     }
+    // With nothing else left to try, it takes a ride again, which may go further this time; one that has gone
+    // out of sight comes back to where it was first seen, so the hero waits as near there as it can stand.
+    for (const auto& [id, memory] : memories_) {
+        if (!isSurface(memory.last.look) || memory.stations.size() < 2 || !memory.last.entity)
+            continue;
+        if (memory.seenAt == seen->time) {
+            if (!waitedOn_.contains(memory.last.id))
+                ranks[4].push_back({track(*memory.last.entity), Goal::Touch::Feet});
+            continue;
+        }
+        const Vec2 home = memory.stations.front().second.center();
+        const auto distance = [&](const Chart::Spot& spot) { return (spot.foot - home).length(); };
+        const Chart::Spot* nearest = nullptr;
+        for (const Chart::Spot& spot : chart.spots())
+            if (spot.platform && spot.platform.get() != memory.last.id &&
+                (!nearest || distance(spot) < distance(*nearest)))
+                nearest = &spot;
+        if (nearest)
+            ranks[4].push_back(spotGoal(*nearest));
+    }
     return ranks;
+}
+
+void Eyes::giveUp(const Goal& goal) {
+    if (goal.entity)
+        givenUp_.insert(goal.entity.get());
+    else
+        visited_.push_back(goal.box.center());
 }
 
 void Eyes::visit(Vec2 position) {

@@ -32,7 +32,7 @@ public:
     virtual std::vector<Goal> hints(const LevelMap& map) const = 0;
     /// Where to look when nothing is known to head for, the most promising first.
     virtual std::vector<std::vector<Goal>> frontier([[maybe_unused]] const Chart& chart) { return {}; }
-    /// A place of the frontier that the hero has tried long enough to reach.
+    /// A goal that the hero has tried long enough to reach, which it may look past from now on.
     virtual void giveUp([[maybe_unused]] const Goal& goal) {}
     /// The goal has been met, by the hero that is seen there.
     virtual bool hasMet(const Goal& goal, const Player& hero, const Flyer& seen) const = 0;
@@ -126,7 +126,7 @@ public:
     std::vector<std::vector<Goal>> goals(const LevelMap& map) override;
     std::vector<Goal> hints(const LevelMap&) const override { return {}; }
     std::vector<std::vector<Goal>> frontier(const Chart& chart) override;
-    void giveUp(const Goal& goal) override { visited_.push_back(goal.box.center()); }
+    void giveUp(const Goal& goal) override;
     bool hasMet(const Goal& goal, const Player& hero, const Flyer& seen) const override;
     bool hasSeenMore() override { return std::exchange(hasSeenMore_, false); }
     bool isFight(const LevelMap& map) const override;
@@ -198,6 +198,8 @@ private:
     std::optional<Flyer> lastHero_;
     /// Where the hero has been, so that it looks elsewhere for what it has not found.
     std::vector<Vec2> visited_;
+    /// The stars that it has tried long enough to reach.
+    std::unordered_set<const Entity*> givenUp_;
     /// The quest givers that the hero has talked to.
     std::unordered_set<const Entity*> met_;
     /// When the hero last reached a place where it had not been.
