@@ -1,6 +1,7 @@
 #include "playtest/pilot/Sight.hpp"
 
 #include "entities/bosses/Boss.hpp"
+#include "entities/bosses/scorpion/ScorpionSand.hpp"
 #include "entities/bosses/scorpion/ThunderBossFightingObject.hpp"
 #include "entities/platforms/JumpPlatform.hpp"
 #include "entities/platforms/PitcherPlantPlatform.hpp"
@@ -47,6 +48,9 @@ std::optional<Look> lookOf(const Entity& entity) {
     using enum EntityKind;
     if (dynamic_cast<const ThunderBossFightingObject*>(&entity))
         return Look::Thunder;
+    // The scorpion's sands burn as they circle and fly.
+    if (dynamic_cast<const ScorpionSand*>(&entity))
+        return Look::Missile;
     switch (entity.entity) {
     case Wall:
     case ReflectWall: return Look::Wall;
