@@ -518,32 +518,38 @@ std::vector<std::vector<Goal>> Eyes::frontier(const Chart& chart) {
             unknown.push_back({track(*memory.last.entity), Goal::Touch::Any, isOverNothing(memory.last.box)});
 
     // On along the stage, or where the HUD's arrow points, first; then a while on the platform underfoot,
-    // which may yet move; then anywhere else.
+    // which may yet move; then anywhere else; then the rides.
     const float ahead = seen->arrows.empty() ? 1 : seen->arrows.front();
     const auto onward = [&](const Goal& goal) { return goal.box.center().x * ahead; };
     std::ranges::sort(unknown, std::greater{}, onward);
-    std::vector<std::vector<Goal>> ranks(5);
+    std::vector<std::vector<Goal>> ranks(1);
     // The arrow may point at a gate or a quest giver seen there before, which has changed since.
     if (!seen->arrows.empty())
         for (const auto& [id, memory] : memories_)
             if ((memory.last.look == Look::Portal || memory.last.look == Look::QuestGiver) &&
                 memory.last.entity && (memory.last.box.center().x - lastHero_->position.x) * ahead > 0)
                 ranks[0].push_back({track(*memory.last.entity), Goal::Touch::Any});
-    for (std::size_t i = 0; i < std::min<std::size_t>(unknown.size(), 3); ++i)
-        ranks[1].push_back(unknown[i]);
+    // The furthest three, and where those are out of reach, the next three of those still ahead.
+    const float heroOnward = lastHero_->position.x * ahead;
+    for (std::size_t i = 0; i < unknown.size() && (i == 0 || onward(unknown[i]) > heroOnward); i += 3)
+        ranks.emplace_back(unknown.begin() + static_cast<std::ptrdiff_t>(i),
+                           unknown.begin() + static_cast<std::ptrdiff_t>(std::min(i + 3, unknown.size())));
+    ranks.emplace_back();
     if (const auto under = chart.spotUnder(lastHero_->position)) {
         const Ref<Entity>& platform = chart.spots()[*under].platform;
         if (seen->time - progressAt_ >= idleWait)
             waitedOn_.insert(platform.get());
         else if (!waitedOn_.contains(platform.get()))
-            ranks[2].push_back({track(*platform), Goal::Touch::Feet});
+            ranks.back().push_back({track(*platform), Goal::Touch::Feet});
     }
+    ranks.emplace_back();
     if (!unknown.empty()) {
         const auto by = [&](auto key) { return *std::ranges::min_element(unknown, {}, key); };
-        ranks[3].push_back(by(onward));
-        ranks[3].push_back(by([](const Goal& goal) { return goal.box.center().y; }));
-        ranks[3].push_back(by([](const Goal& goal) { return -goal.box.center().y; }));
+        ranks.back().push_back(by(onward));
+        ranks.back().push_back(by([](const Goal& goal) { return goal.box.center().y; }));
+        ranks.back().push_back(by([](const Goal& goal) { return -goal.box.center().y; }));
     }
+    ranks.emplace_back();
     // With nothing else left to try, it takes a ride again, which may go further this time; one that has gone
     // out of sight comes back to where it was first seen, so the hero waits as near there as it can stand.
     for (const auto& [id, memory] : memories_) {
@@ -551,7 +557,7 @@ std::vector<std::vector<Goal>> Eyes::frontier(const Chart& chart) {
             continue;
         if (memory.seenAt == seen->time) {
             if (!waitedOn_.contains(memory.last.id))
-                ranks[4].push_back({track(*memory.last.entity), Goal::Touch::Feet});
+                ranks.back().push_back({track(*memory.last.entity), Goal::Touch::Feet});
             continue;
         }
         const Vec2 home = memory.stations.front().second.center();
@@ -562,7 +568,7 @@ std::vector<std::vector<Goal>> Eyes::frontier(const Chart& chart) {
                 (!nearest || distance(spot) < distance(*nearest)))
                 nearest = &spot;
         if (nearest)
-            ranks[4].push_back(spotGoal(*nearest));
+            ranks.back().push_back(spotGoal(*nearest));
     }
     return ranks;
 }
