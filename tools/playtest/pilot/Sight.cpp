@@ -412,8 +412,12 @@ World Eyes::survey(const LevelMap&) {
                     surface.stations.push_back(box);
                     reach = reach.united(box);
                 }
-                surface.leeway = {reach.left - last.box.left, reach.top - last.box.top,
-                                  reach.right - last.box.right, reach.bottom - last.box.bottom};
+                // A box that the screen's edge cut when it was seen may be wider than the places it has been
+                // seen since, so the leeway always holds where it is now.
+                surface.leeway = {std::min(reach.left - last.box.left, 0.f),
+                                  std::min(reach.top - last.box.top, 0.f),
+                                  std::max(reach.right - last.box.right, 0.f),
+                                  std::max(reach.bottom - last.box.bottom, 0.f)};
                 if (isInSight)
                     goOn(surface, memory);
             }
