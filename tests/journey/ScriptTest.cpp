@@ -36,6 +36,26 @@ TEST(Script, KeysAndTheStickSteerAsInTheWindow) {
     EXPECT_THAT(line, testing::HasSubstr("\"vx\":-350.0"));
 }
 
+TEST(Script, AStageOfTheJourneyHasTheSkillsThatTheBossesBeforeItTeach) {
+    const std::vector<std::pair<std::string, std::vector<SkillKind>>> stages{
+        {"GiantFrogBoss 1", {}},
+        {"Valley2 1", {SkillKind::Roll}},
+        {"BossPumpkin 1", {SkillKind::Roll}},
+        {"Witch 1", {SkillKind::Roll, SkillKind::Foot}},
+    };
+    for (const auto& [key, skills] : stages) {
+        Playtest playtest;
+        std::istringstream input("journey " + key);
+        std::ostringstream output;
+        runScript(playtest, input, output);
+        EXPECT_EQ(playtest.game.userData.getCurrentMap(), key);
+        std::vector<SkillKind> learned;
+        for (const Skill& skill : playtest.game.userData.getSkills())
+            learned.push_back(skill.kind);
+        EXPECT_EQ(learned, skills) << key;
+    }
+}
+
 TEST(Script, ABadLineIsNamed) {
     for (const char* line :
          {"jump", "wait", "wait -5", "wait 5 5", "touch sideways 0 1 1", "scene Scenes.Nowhere", "key a",

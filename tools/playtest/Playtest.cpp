@@ -50,6 +50,23 @@ MapRecord stageBefore(const MapRecord& stage) {
     return found == stages.begin() || found == stages.end() ? UserData().preMap : *std::prev(found);
 }
 
+/// What each boss teaches when it is beaten.
+constexpr std::array<std::pair<std::string_view, SkillKind>, 2> teachers{{
+    {"GiantFrogBoss", SkillKind::Roll},
+    {"BossPumpkin", SkillKind::Foot},
+}};
+
+std::vector<SkillKind> skillsBefore(const MapRecord& stage) {
+    const auto stages = allStages();
+    const auto found = std::ranges::find(stages, stage);
+    std::vector<SkillKind> skills;
+    for (auto before = stages.begin(); before != found; ++before)
+        for (const auto& [boss, skill] : teachers)
+            if (before->name == boss)
+                skills.push_back(skill);
+    return skills;
+}
+
 } // namespace
 
 Playtest::Playtest(const Options& options, const OutsideServices& services)
@@ -86,6 +103,13 @@ void Playtest::passStartUp() {
 bool Playtest::enterMap(std::string_view mapKey) {
     beginMap(mapKey);
     return runUntilHeroAppears();
+}
+
+bool Playtest::enterStageOfJourney(std::string_view mapKey) {
+    passStartUp();
+    for (const SkillKind skill : skillsBefore(MapRecord::fromKey(mapKey)))
+        game.userData.addSkill(skill);
+    return enterMap(mapKey);
 }
 
 void Playtest::beginMap(std::string_view mapKey) {

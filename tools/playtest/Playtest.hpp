@@ -33,6 +33,9 @@ public:
     /// Makes the key the current map, enters its scene, and runs until the hero has appeared. False when the
     /// build has failed instead.
     bool enterMap(std::string_view mapKey);
+    /// The same, with the skills that the bosses before the stage teach, as a player who has come that far
+    /// has them.
+    bool enterStageOfJourney(std::string_view mapKey);
     /// The two halves of that.
     void beginMap(std::string_view mapKey);
     bool runUntilHeroAppears();

@@ -111,6 +111,8 @@ void runCommand(Playtest& playtest, std::string_view command, Arguments argument
         playtest.engine.scenes.gotoScene(arguments.rest("a scene"));
     } else if (command == "map") {
         playtest.enterMap(arguments.rest("a map key"));
+    } else if (command == "journey") {
+        playtest.enterStageOfJourney(arguments.rest("a map key"));
     } else if (command == "autoplay") {
         const Millis limit = arguments.time();
         const auto hands = arguments.word("pad") ? Pilot::Hands::Pad : Pilot::Hands::Touch;
