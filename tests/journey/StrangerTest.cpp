@@ -156,5 +156,23 @@ TEST(Stranger, FinishesAnOpenStageAndItsDeathsAreCounted) {
     EXPECT_EQ(playtest.deaths, 2 + static_cast<int>(stranger.deaths().size()));
 }
 
+class StrangerOnAStage : public testing::TestWithParam<MapRecord> {};
+
+/// With the skills that its place in the journey gives, and only the atlases of its own area. The other sizes
+/// and seeds are left to the survey script.
+TEST_P(StrangerOnAStage, CanFinishItFromAColdStart) {
+    const auto stages = allStages();
+    const auto next = std::next(std::ranges::find(stages, GetParam()));
+    Playtest playtest({.pixels = {1136, 640}, .seed = 1});
+    ASSERT_TRUE(playtest.enterStageOfJourney(GetParam().key())) << playtest.system.alerts.at(0).message;
+    Pilot stranger(playtest, Pilot::Stranger{playtest.seed});
+    ASSERT_TRUE(stranger.autoplay(20min)) << stranger.report();
+    EXPECT_EQ(playtest.game.userData.getCurrentMap(), next == stages.end() ? "CompleteGame 1" : next->key());
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, StrangerOnAStage, testing::ValuesIn(allStages()), [](const auto& stage) {
+    return stage.param.name + "_" + std::to_string(stage.param.index);
+});
+
 } // namespace
 } // namespace kipzo
