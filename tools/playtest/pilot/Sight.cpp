@@ -36,6 +36,10 @@ constexpr float rideAhead = 10;
 /// How long the way below a shaking rock is kept clear, and how far down.
 constexpr Millis rockWarning = 700ms;
 constexpr float rockFall = 900;
+/// A thing that turns round at this speed or more has plainly turned, and is not just jostled.
+constexpr float turningSpeed = 60;
+/// Two turning places closer than this are one.
+constexpr float shortestShuttle = 100;
 constexpr Rect torsoBox{-38.5f, -49, 38.5f, 28};
 /// A hero that falls this far below the lowest ground it has seen is taken to be lost.
 constexpr float fallDepth = 200;
@@ -155,6 +159,21 @@ Surface::Kind kindOf(const Glance& glance) {
     case Look::Pitcher: return glance.animation == "normal" ? Surface::Kind::Firm : Surface::Kind::Pitcher;
     default: return Surface::Kind::Firm;
     }
+}
+
+/// One that has been seen to turn round at both ends of its way is taken to go on between them.
+std::function<Vec2(float)> shuttle(const Eyes::Memory& memory) {
+    const float start = memory.last.box.center().x;
+    const float speed = memory.step.x;
+    const float left = std::min(memory.turnLeft, start);
+    const float right = std::max(memory.turnRight, start);
+    if (memory.turnRight - memory.turnLeft < shortestShuttle || std::abs(memory.step.y) > turningSpeed)
+        return {};
+    return [=](float seconds) {
+        const float length = right - left;
+        const float along = std::abs(std::remainder(start - left + speed * seconds, 2 * length));
+        return Vec2{left + along - start, 0};
+    };
 }
 
 Goal spotGoal(const Chart::Spot& spot) {
@@ -321,6 +340,11 @@ void Eyes::remember(const Sighting& sighting) {
         const bool isSmooth = elapsed < 0.2f && velocity.length() < fastestMotion;
         const float fallRate = (velocity.y - memory.step.y) / std::max(elapsed, 1e-3f);
         memory.fallRate = isSmooth && fallRate > 200 && fallRate < 2000 ? fallRate : 0;
+        if (isSmooth && std::abs(velocity.x) > turningSpeed && std::abs(memory.step.x) > turningSpeed &&
+            velocity.x * memory.step.x < 0) {
+            memory.turnLeft = std::min(memory.turnLeft, thing.box.center().x);
+            memory.turnRight = std::max(memory.turnRight, thing.box.center().x);
+        }
         memory.velocity = isSmooth ? (velocity + memory.velocity) * 0.5f : Vec2{};
         memory.step = isSmooth ? velocity : Vec2{};
         if (thing.look == Look::Rock && isSmooth && std::abs(way.x) > 0.3f && way.length() < 6)
@@ -386,6 +410,12 @@ World Eyes::survey(const LevelMap&) {
         } else if (isHarmful(last.look)) {
             if (last.isDrawn && last.animation != "onDeath" && seen->time - memory.seenAt < creatureMemory) {
                 Hazard hazard{mover, likelyDamage, last.look == Look::Creature};
+                // What is seen is a quarter of a second old, and a person allows for that in anything that
+                // moves.
+                if (isInSight)
+                    hazard.lead = toSeconds(frameTime * lateFrames);
+                if (isInSight && std::abs(memory.step.x) > turningSpeed)
+                    hazard.path = shuttle(memory);
                 if (isInSight && (last.look == Look::Missile || last.look == Look::Rock)) {
                     hazard.velocity = memory.step;
                     hazard.fallRate = memory.fallRate;

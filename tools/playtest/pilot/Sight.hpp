@@ -160,6 +160,9 @@ public:
         std::vector<std::pair<Vec2, Rect>> stations;
         /// How it looked when it was first seen, as it will again when the stage begins anew.
         std::string firstAnimation;
+        /// Of one that goes to and fro: the leftmost and the rightmost places where it has been seen to turn.
+        float turnLeft = 1e5f;
+        float turnRight = -1e5f;
     };
     /// In the order in which they were first seen.
     const std::map<std::size_t, Memory>& memories() const { return memories_; }
