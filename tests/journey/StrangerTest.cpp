@@ -1,3 +1,4 @@
+#include "entities/bosses/scorpion/ScorpionMinionEnemy.hpp"
 #include "level/hero/Player.hpp"
 #include "playtest/pilot/Pilot.hpp"
 
@@ -112,6 +113,40 @@ TEST(Stranger, SeesAQuarterOfASecondLateAndForeseesTheHero) {
         const Vec2 foreseen = eyes.hero({})->position;
         EXPECT_NEAR(foreseen.x, playtest.hero()->x, 2);
         EXPECT_NEAR(foreseen.y, playtest.hero()->y, 12);
+    }
+}
+
+// An armadillo of the scorpion's arena rolls fast between the middle and a wall: the stranger that has
+// watched it turn at both ends foresees it beyond its next turn, from what it saw a quarter of a second ago.
+TEST(Stranger, ForeseesARollingArmadilloThroughItsTurns) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterMap("ScorpionBoss 1"));
+    Eyes eyes;
+    const auto rolling = [&]() -> const Entity* {
+        for (const Ref<Entity>& entity : playtest.map()->entities())
+            if (const auto* dillo = dynamic_cast<const ScorpionMinionEnemy*>(entity.get());
+                dillo && dillo->currentStateName() == "attack")
+                return dillo;
+        return nullptr;
+    };
+    int rolled = 0;
+    for (int frame = 0; frame < 3600 && rolled < 170; ++frame) {
+        rolled = rolling() ? rolled + 1 : 0;
+        watch(playtest, eyes, 1, 0);
+    }
+    ASSERT_EQ(rolled, 170);
+    const Entity& dillo = *rolling();
+    const auto hazards = eyes.survey(*playtest.map()).hazards;
+    const auto seen =
+        std::ranges::find(hazards, &dillo, [](const auto& hazard) { return hazard.entity.get(); });
+    ASSERT_NE(seen, hazards.end());
+    std::vector<float> foreseen;
+    for (int frames = 0; frames <= 60; frames += 6)
+        foreseen.push_back(seen->boxIn(toSeconds(frameTime * frames)).center().x);
+    for (const float x : foreseen) {
+        EXPECT_NEAR(x, dillo.body()->bounds().center().x, 25);
+        for (int i = 0; i < 6; ++i)
+            playtest.step();
     }
 }
 
