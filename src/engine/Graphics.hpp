@@ -40,6 +40,9 @@ public:
     virtual TexturePtr loadTexture(const std::string& file) = 0;
     /// The same, for a Mask: white and opaque shows, black or transparent hides.
     virtual TexturePtr loadMask(const std::string& file) = 0;
+    /// Waits for the pictures loaded since the last `draw` to be decoded, which they may be side by side, and
+    /// throws as loading them would for one that cannot be.
+    virtual void finishLoading() {}
 
     /// The size of one line of UTF-8 text.
     virtual Size measureText(std::string_view line, const Font& font) = 0;

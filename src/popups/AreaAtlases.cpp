@@ -35,8 +35,7 @@ Atlases areaAtlases(std::string_view areaName) {
 }
 
 void loadAreaAtlases(TextureManager& textures, std::string_view areaName) {
-    for (const std::string_view atlas : areaAtlases(areaName))
-        textures.loadAtlas(atlas);
+    textures.loadAtlases(areaAtlases(areaName));
 }
 
 void switchAreaAtlases(TextureManager& textures, std::string_view from, std::string_view to) {

@@ -13,8 +13,8 @@ void loadResource(Game& game) {
         game.sounds.loadStream(name);
     game.effects.spines.setDefaultScale(1 / mapScale);
     // The world map's atlases are the largest of all: the map loads them while it shows.
-    for (const char* atlas : {"commonTexture0", "commonTexture1", "commonTextureWithAnim"})
-        game.textures.loadAtlas(atlas);
+    constexpr std::string_view common[]{"commonTexture0", "commonTexture1", "commonTextureWithAnim"};
+    game.textures.loadAtlases(common);
 }
 
 } // namespace kipzo

@@ -82,6 +82,22 @@ const TextureAtlas& TextureManager::loadAtlas(std::string_view name, bool addSuf
     return atlases_.emplace(fullName, std::move(*atlas)).first->second;
 }
 
+void TextureManager::loadAtlases(std::span<const std::string_view> names) {
+    std::vector<std::string_view> loaded;
+    try {
+        for (const std::string_view name : names)
+            if (!isLoaded(name)) {
+                loadAtlas(name);
+                loaded.push_back(name);
+            }
+        engine_.graphics.finishLoading();
+    } catch (const Error&) {
+        for (const std::string_view name : loaded)
+            unloadAtlas(name);
+        throw;
+    }
+}
+
 void TextureManager::unloadAtlas(std::string_view baseName) {
     const std::string fullName = std::string(baseName) + suffix_;
     engine_.print("TextureManager: Unloading {}", fullName);

@@ -2,6 +2,8 @@
 
 #include "toolkit/TextureAtlas.hpp"
 
+#include <span>
+
 namespace kipzo {
 
 struct AtlasOptions {
@@ -32,6 +34,9 @@ public:
     /// once.
     const TextureAtlas& loadAtlas(std::string_view name, bool addSuffix = true,
                                   const AtlasOptions& options = {});
+    /// Their pictures are decoded side by side. Throws as `loadAtlas` does, and then leaves none loaded of
+    /// those that it loaded.
+    void loadAtlases(std::span<const std::string_view> names);
     /// There is no count of loaders: one unload removes the atlas for all.
     void unloadAtlas(std::string_view baseName);
     bool isLoaded(std::string_view baseName) const;

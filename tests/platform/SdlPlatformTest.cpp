@@ -7,7 +7,9 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -15,6 +17,7 @@ namespace kipzo {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// The real platform, on a window that nobody sees and a sound device that nobody hears.
 class RealPlatform : public testing::Test, public Owner {
@@ -139,6 +142,32 @@ TEST_F(RealPlatform, APadPluggedInMidGameLeansByItsStickAndPressesAndLetsGoWhenU
     ASSERT_GE(leans.size(), 10u);
     EXPECT_NEAR(*std::ranges::min_element(leans), -(0.5f - 0.15f) / 0.65f * fullTilt, 1e-3f);
     EXPECT_NEAR(leans.back(), 0, 1e-5f) << "unplugged";
+}
+
+TEST_F(RealPlatform, APictureWithASoundHeaderAndDamagedPixelsFailsItsLoadingByNameAndNotTheNextPicture) {
+    std::string png = engine.files.read("mask_text.png").value();
+    // The signature and the header, which give the size, stay whole.
+    constexpr std::size_t header = 8 + 25;
+    for (std::size_t at = header + 8; at < png.size(); ++at)
+        png[at] = static_cast<char>(~png[at]);
+    // Beside the game's own pictures, the only place that it loads pictures from.
+    const std::string damaged = fmt::format("damaged{}.png", getpid());
+    const std::filesystem::path path = engine.files.fullPath(damaged, Directory::Resource);
+    std::ofstream(path, std::ios::binary) << png;
+    const std::unique_ptr<const std::filesystem::path, void (*)(const std::filesystem::path*)> removal(
+        &path, [](const std::filesystem::path* written) { std::filesystem::remove(*written); });
+
+    const TexturePtr sound = engine.graphics.loadTexture("mask_text.png");
+    std::optional<TexturePtr> broken = engine.graphics.loadTexture(damaged);
+    EXPECT_EQ((*broken)->size(), sound->size());
+    try {
+        engine.graphics.finishLoading();
+        ADD_FAILURE() << "no fault";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr(damaged));
+    }
+    broken.reset();
+    EXPECT_NO_THROW(runOnePicture());
 }
 
 TEST_F(RealPlatform, TextAtEverySizeOfADraggedWindowDoesNotUseUpTheOpenFiles) {

@@ -98,12 +98,25 @@ bool LazyTexture::isDecoded() const {
     return !ahead_.valid() || ahead_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void LazyTexture::awaitDecoded() const {
+    if (!ahead_.valid())
+        return;
+    try {
+        decoded_ = ahead_.get();
+    } catch (...) {
+        decode_ = [fault = std::current_exception()]() -> Surface { std::rethrow_exception(fault); };
+        throw;
+    }
+}
+
 LazyTexture::Pixels LazyTexture::prepare(Surface surface) {
     const bool isOpaque = premultiply(*surface);
     return {std::move(surface), isOpaque};
 }
 
 LazyTexture::Pixels LazyTexture::takePixels() const {
+    if (decoded_)
+        return *std::exchange(decoded_, std::nullopt);
     return ahead_.valid() ? ahead_.get() : prepare(std::exchange(decode_, {})());
 }
 

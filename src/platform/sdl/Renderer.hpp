@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <future>
+#include <optional>
 #include <vector>
 
 namespace kipzo::sdl {
@@ -21,6 +22,9 @@ public:
     /// Decodes on a thread of its own, so that the pictures of a screen are decoded side by side and wait for
     /// the renderer only as they are uploaded.
     void decodeAhead() const;
+    /// Waits for what `decodeAhead` began, and throws as decoding does. A picture that failed throws again at
+    /// its upload.
+    void awaitDecoded() const;
     /// Whether it can be uploaded without waiting.
     bool isDecoded() const;
     bool isUploaded() const { return gpu_ != nullptr; }
@@ -40,6 +44,7 @@ private:
     Size size_;
     mutable std::function<Surface()> decode_;
     mutable std::future<Pixels> ahead_;
+    mutable std::optional<Pixels> decoded_;
     /// Held so that the renderer outlives every texture of its own.
     mutable std::shared_ptr<SDL_Renderer> renderer_;
     mutable GpuTexture gpu_;

@@ -112,6 +112,17 @@ public:
         renderer.present();
     }
 
+    void finishLoading() override {
+        std::vector<std::shared_ptr<const sdl::LazyTexture>> fresh;
+        for (const auto& texture : loaded_)
+            if (auto alive = texture.lock())
+                fresh.push_back(std::move(alive));
+        for (const auto& texture : fresh)
+            texture->decodeAhead();
+        for (const auto& texture : fresh)
+            texture->awaitDecoded();
+    }
+
     /// From shares of the window to content coordinates.
     Transform toContent(const Screen& screen) const {
         const Size output = renderer.outputSize();
