@@ -43,6 +43,10 @@ Vec2 irisPoint(const LevelMap& map) {
     return map.player ? map.player->localToContent() : map.game.screen.center();
 }
 
+void holdWorldAtlases(LevelMap& map) {
+    map.worldAtlases = map.game.worldAtlases.hold();
+}
+
 Task closeLevel(LevelMap& map, bool allowsAdvert) {
     co_await map.game.iris.close(irisPoint(map));
     if (allowsAdvert)

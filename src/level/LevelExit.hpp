@@ -23,6 +23,9 @@ Task remindToRate(LevelMap& map);
 /// Where an iris closes: on the hero, or on the middle of the screen when there is none.
 Vec2 irisPoint(const LevelMap& map);
 
+/// Loads the world map's atlases before the iris closes on a way to the level select, which shows them.
+void holdWorldAtlases(LevelMap& map);
+
 /// Closes the iris on the hero and, if allowed, shows an interstitial.
 Task closeLevel(LevelMap& map, bool allowsAdvert);
 

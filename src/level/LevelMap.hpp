@@ -117,6 +117,9 @@ public:
     void spawnPlayer(bool isRespawn = false, bool refreshSkills = false);
     /// Fades away at the first spawn.
     Ref<DisplayObject> loadingScreen;
+    /// Held from when the iris starts to close on a way to the level select, so that its pictures are decoded
+    /// meanwhile.
+    std::shared_ptr<const void> worldAtlases;
 
     /// Stops and restarts the update loop, the particles, and every transition and tracked timer that exists
     /// now.

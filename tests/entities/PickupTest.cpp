@@ -114,8 +114,15 @@ TEST(Pickups, WithoutAPortalTheLastQuestItemEndsTheLevel) {
         // The exit does not depend on the hero.
         level.player().onDeath();
 
-        level.await([&] { return !map; }, 3s);
+        bool wasWorldLoaded = false;
+        level.await(
+            [&] {
+                wasWorldLoaded |= level.game.textures.isLoaded("worldPreview0");
+                return !map;
+            },
+            3s);
         EXPECT_EQ(level.engine.scenes.currentName(), scene);
+        EXPECT_EQ(wasWorldLoaded, scene == sceneName::selectLevel) << "decoded while the iris closes";
         EXPECT_EQ(level.game.userData.getIsCompleted(), scene != sceneName::ingame);
         EXPECT_THAT(level.system.log, testing::Contains("set disable touch\ttrue\tQuest item"));
     }

@@ -243,8 +243,15 @@ TEST(QuestGiver, TheExitDependsOnTheNextMapAndOnWhetherTheGameIsCompleted) {
         level.accept();
         if (asksForRating)
             level.closeRateReminder();
-        level.await([&] { return !level.map(); }, 2s);
+        bool wasWorldLoaded = false;
+        level.await(
+            [&] {
+                wasWorldLoaded |= level.game.textures.isLoaded("worldPreview0");
+                return !level.map();
+            },
+            2s);
         EXPECT_EQ(level.engine.scenes.currentName(), scene);
+        EXPECT_EQ(wasWorldLoaded, scene == sceneName::selectLevel) << "decoded while the iris closes";
         if (!isCompleted) {
             EXPECT_EQ(level.game.userData.getCurrentMap(), nextMap);
         }

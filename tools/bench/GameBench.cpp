@@ -1,9 +1,11 @@
 #include "app/Config.hpp"
 #include "engine/Image.hpp"
+#include "level/LevelExit.hpp"
 #include "level/ParseXmlData.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 #include "playtest/pilot/Pilot.hpp"
 #include "popups/SceneNames.hpp"
+#include "scenes/LevelScene.hpp"
 #include "scenes/Preload.hpp"
 
 #include <benchmark/benchmark.h>
@@ -168,6 +170,13 @@ void fiftyVisits(benchmark::State& state) {
     }
 }
 
+/// The way that a boss's exit takes once the game is complete.
+Task leaveForLevelSelect(LevelMap& map) {
+    levelExit::holdWorldAtlases(map);
+    co_await levelExit::closeLevel(map, false);
+    levelExit::leaveForScene(map, sceneName::selectLevel);
+}
+
 /// On the real platform, until the pictures are uploaded for the next frame.
 void preload(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -185,7 +194,8 @@ void preload(benchmark::State& state) {
 
 /// On the real platform, in real time: the longest frame, its pixels included, while the screen changes from
 /// the menu to a stage (the travel, the loading and the stage's first seconds), from there to the level
-/// select, and from there to the intro.
+/// select, from there to the intro, to a stage again, and from there to the level select as at the end of a
+/// completed game.
 void sceneChanges(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -220,6 +230,16 @@ void sceneChanges(benchmark::State& state) {
              },
              5s},
             {"to_intro_ms", [&] { engine.scenes.gotoScene(sceneName::intro); }, 4s},
+            {"intro_to_stage_ms",
+             [&] {
+                 UserData& record = app.game.userData.getData();
+                 record.currentMap = record.preMap = MapRecord::fromKey("Forest 2");
+                 engine.scenes.gotoScene(sceneName::ingame);
+             },
+             14s},
+            {"stage_to_level_select_ms",
+             [&] { leaveForLevelSelect(*dynamic_cast<LevelScene&>(*engine.scenes.current()).currentMap); },
+             5s},
         };
         std::size_t next = 0;
         std::optional<Millis> changedAt;

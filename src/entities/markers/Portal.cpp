@@ -74,6 +74,8 @@ Task Portal::leave(Player& hero) {
         auto& card = map.addOverlay(std::make_unique<LearnedTrickPopup>(game, *trick));
         co_await showCard(card);
     }
+    if (levelExit::endsReplay(map, nextMap.value()))
+        levelExit::holdWorldAtlases(map);
     co_await levelExit::closeLevel(map, allowsAdvert);
     levelExit::route(map, nextMap.value());
 }

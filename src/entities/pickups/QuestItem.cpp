@@ -25,6 +25,8 @@ Task leaveLevel(LevelMap& map, std::string nextMap) {
     map.pauseGame();
     if (map.game.rateReminder.checkShowRate())
         co_await levelExit::remindToRate(map);
+    if (wasCompleted && !completesGame)
+        levelExit::holdWorldAtlases(map);
     co_await map.game.iris.close(levelExit::irisPoint(map), Iris::onQuestItem);
 
     if (completesGame)

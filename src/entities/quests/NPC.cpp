@@ -94,6 +94,8 @@ void NPC::releaseHero() {
 
 Task NPC::goNextMap(std::string nextMap) {
     levelExit::checkFlawlessVictory(map, nextMap);
+    if (levelExit::endsReplay(map, nextMap))
+        levelExit::holdWorldAtlases(map);
     co_await closeLevel(isLevelComplete_);
     if (nextMap == afterTheHarvest && levelExit::endsReplay(map, nextMap))
         game.progress.achievements.checkAchievement(Achievement::FRUIT_AHOLIC);

@@ -30,6 +30,8 @@ void NpcBoss::update(float, Millis) {
 Task NpcBoss::leaveForArena(std::string nextMap) {
     levelExit::recordNextMap(map, nextMap);
     levelExit::checkFlawlessVictory(map, nextMap);
+    if (game.userData.getIsCompleted())
+        levelExit::holdWorldAtlases(map);
     co_await closeLevel(nextMap != firstArena);
     levelExit::leaveForScene(map,
                              game.userData.getIsCompleted() ? sceneName::selectLevel : sceneOfMap(nextMap));
