@@ -104,7 +104,7 @@ void LazyTexture::awaitDecoded() const {
     try {
         decoded_ = ahead_.get();
     } catch (...) {
-        decode_ = [fault = std::current_exception()]() -> Surface { std::rethrow_exception(fault); };
+        fault_ = std::current_exception();
         throw;
     }
 }
@@ -115,6 +115,8 @@ LazyTexture::Pixels LazyTexture::prepare(Surface surface) {
 }
 
 LazyTexture::Pixels LazyTexture::takePixels() const {
+    if (fault_)
+        std::rethrow_exception(fault_);
     if (decoded_)
         return *std::exchange(decoded_, std::nullopt);
     return ahead_.valid() ? ahead_.get() : prepare(std::exchange(decode_, {})());

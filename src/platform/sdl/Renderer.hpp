@@ -3,6 +3,7 @@
 #include "engine/DrawList.hpp"
 #include "platform/sdl/Sdl.hpp"
 
+#include <exception>
 #include <functional>
 #include <future>
 #include <optional>
@@ -25,6 +26,7 @@ public:
     /// Waits for what `decodeAhead` began, and throws as decoding does. A picture that failed throws again at
     /// its upload.
     void awaitDecoded() const;
+    bool hasFailed() const { return fault_ != nullptr; }
     /// Whether it can be uploaded without waiting.
     bool isDecoded() const;
     bool isUploaded() const { return gpu_ != nullptr; }
@@ -45,6 +47,7 @@ private:
     mutable std::function<Surface()> decode_;
     mutable std::future<Pixels> ahead_;
     mutable std::optional<Pixels> decoded_;
+    mutable std::exception_ptr fault_;
     /// Held so that the renderer outlives every texture of its own.
     mutable std::shared_ptr<SDL_Renderer> renderer_;
     mutable GpuTexture gpu_;

@@ -100,7 +100,8 @@ public:
         bool isUploading = false;
         std::erase_if(decoding_, [this, &isUploading](const std::weak_ptr<const sdl::LazyTexture>& pending) {
             const auto texture = pending.lock();
-            if (!texture || texture->isUploaded())
+            // One that failed has failed what loaded it, and goes with it.
+            if (!texture || texture->isUploaded() || texture->hasFailed())
                 return true;
             if (isUploading || !texture->isDecoded())
                 return false;
