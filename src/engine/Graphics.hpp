@@ -40,7 +40,7 @@ public:
     virtual TexturePtr loadTexture(const std::string& file) = 0;
     /// The same, for a Mask: white and opaque shows, black or transparent hides.
     virtual TexturePtr loadMask(const std::string& file) = 0;
-    /// Waits for the pictures loaded since the last `draw` to be decoded, which they may be side by side, and
+    /// Waits for the pictures loaded and not yet drawn to be decoded, which they may be side by side, and
     /// throws as loading them would for one that cannot be.
     virtual void finishLoading() {}
 

@@ -35,7 +35,8 @@ Atlases areaAtlases(std::string_view areaName) {
 }
 
 void loadAreaAtlases(TextureManager& textures, std::string_view areaName) {
-    textures.loadAtlases(areaAtlases(areaName));
+    for (const std::string_view atlas : areaAtlases(areaName))
+        textures.loadAtlas(atlas);
 }
 
 void switchAreaAtlases(TextureManager& textures, std::string_view from, std::string_view to) {

@@ -119,13 +119,12 @@ Task renderMapFromData(LevelMap& map, std::string mapKey, LevelTree tree, Callba
             NodeRenderer renderer(map, tree);
             for (int done = 1; !renderer.isDone(); ++done) {
                 renderer.renderNext();
-                if (renderer.isDone() || (yieldStep > 0 && done % yieldStep == 0)) {
-                    // The pictures met so far are decoded side by side, and a damaged one fails the build
-                    // here.
-                    game.engine.graphics.finishLoading();
+                if (renderer.isDone() || (yieldStep > 0 && done % yieldStep == 0))
                     co_await loading.setProgress(static_cast<float>(done) / static_cast<float>(tree.numNode));
-                }
             }
+            // Meanwhile what the build loaded has been decoded side by side, to be shown all at once: a
+            // damaged picture fails the build here.
+            game.engine.graphics.finishLoading();
             map.finishBuild();
         }
         map.isVisible = true;

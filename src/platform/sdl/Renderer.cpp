@@ -99,6 +99,8 @@ bool LazyTexture::isDecoded() const {
 }
 
 void LazyTexture::awaitDecoded() const {
+    if (fault_)
+        std::rethrow_exception(fault_);
     if (!ahead_.valid())
         return;
     try {

@@ -23,8 +23,8 @@ public:
     /// Decodes on a thread of its own, so that the pictures of a screen are decoded side by side and wait for
     /// the renderer only as they are uploaded.
     void decodeAhead() const;
-    /// Waits for what `decodeAhead` began, and throws as decoding does. A picture that failed throws again at
-    /// its upload.
+    /// Waits for what `decodeAhead` began, and throws as decoding does. A picture that failed throws so
+    /// again, and at its upload.
     void awaitDecoded() const;
     bool hasFailed() const { return fault_ != nullptr; }
     /// Whether it can be uploaded without waiting.

@@ -100,11 +100,16 @@ public:
         bool isUploading = false;
         std::erase_if(decoding_, [this, &isUploading](const std::weak_ptr<const sdl::LazyTexture>& pending) {
             const auto texture = pending.lock();
-            // One that failed has failed what loaded it, and goes with it.
-            if (!texture || texture->isUploaded() || texture->hasFailed())
+            if (!texture || texture->isUploaded())
                 return true;
-            if (isUploading || !texture->isDecoded())
+            if (isUploading || texture->hasFailed() || !texture->isDecoded())
                 return false;
+            // One that failed waits for what loaded it to hear of it, and to let it go.
+            try {
+                texture->awaitDecoded();
+            } catch (const Error&) {
+                return false;
+            }
             renderer.upload(*texture);
             isUploading = true;
             return true;
@@ -114,13 +119,14 @@ public:
     }
 
     void finishLoading() override {
-        std::vector<std::shared_ptr<const sdl::LazyTexture>> fresh;
-        for (const auto& texture : loaded_)
-            if (auto alive = texture.lock())
-                fresh.push_back(std::move(alive));
-        for (const auto& texture : fresh)
+        std::vector<std::shared_ptr<const sdl::LazyTexture>> pending;
+        for (const auto* textures : {&loaded_, &decoding_})
+            for (const auto& texture : *textures)
+                if (auto alive = texture.lock())
+                    pending.push_back(std::move(alive));
+        for (const auto& texture : pending)
             texture->decodeAhead();
-        for (const auto& texture : fresh)
+        for (const auto& texture : pending)
             texture->awaitDecoded();
     }
 
