@@ -160,6 +160,11 @@ TEST_F(RealPlatform, APictureWithASoundHeaderAndDamagedPixelsFailsItsLoadingByNa
     const TexturePtr sound = engine.graphics.loadTexture("mask_text.png");
     std::optional<TexturePtr> broken = engine.graphics.loadTexture(damaged);
     EXPECT_EQ((*broken)->size(), sound->size());
+    // Frames go on meanwhile, and leave the failure to what loaded the picture.
+    for (int frame = 0; frame < 4; ++frame) {
+        EXPECT_NO_THROW(engine.graphics.draw(engine.buildDrawList()));
+        std::this_thread::sleep_for(50ms);
+    }
     try {
         engine.graphics.finishLoading();
         ADD_FAILURE() << "no fault";
