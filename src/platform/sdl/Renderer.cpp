@@ -79,6 +79,15 @@ void clearBorder(SDL_Surface& picture) {
                 std::fill_n(bytes + y * picture.pitch + 4 * x, 4, Uint8{0});
 }
 
+/// SDL keeps an error text for each thread that meets an error, and frees it by itself only on its own
+/// threads.
+struct ThreadCleanUp {
+    ThreadCleanUp() = default;
+    ThreadCleanUp(const ThreadCleanUp&) = delete;
+    ThreadCleanUp& operator=(const ThreadCleanUp&) = delete;
+    ~ThreadCleanUp() { SDL_TLSCleanup(); }
+};
+
 SDL_Rect pixelsOf(const Rect& box) {
     const auto left = static_cast<int>(std::lround(box.left));
     const auto top = static_cast<int>(std::lround(box.top));
@@ -90,8 +99,10 @@ SDL_Rect pixelsOf(const Rect& box) {
 
 void LazyTexture::decodeAhead() const {
     if (decode_ && !ahead_.valid())
-        ahead_ = std::async(std::launch::async,
-                            [decode = std::exchange(decode_, {})] { return prepare(decode()); });
+        ahead_ = std::async(std::launch::async, [decode = std::exchange(decode_, {})] {
+            const ThreadCleanUp cleanUp;
+            return prepare(decode());
+        });
 }
 
 bool LazyTexture::isDecoded() const {
