@@ -209,5 +209,17 @@ INSTANTIATE_TEST_SUITE_P(Every, StrangerOnAStage, testing::ValuesIn(allStages())
     return stage.param.name + "_" + std::to_string(stage.param.index);
 });
 
+// In the narrowest view, where less of the way on shows: past the bank whose lower ground stays below the
+// screen's edge, where only the checkpoint standing on it is in view.
+TEST(Stranger, FindsTheWayOnInTheNarrowestView) {
+    for (const auto& [stage, next, seed] : {std::tuple{"Forest 1", "Forest 2", 1u}}) {
+        Playtest playtest({.pixels = {1024, 768}, .seed = seed});
+        ASSERT_TRUE(playtest.enterStageOfJourney(stage));
+        Pilot stranger(playtest, Pilot::Stranger{seed});
+        ASSERT_TRUE(stranger.autoplay(20min)) << stage << ": " << stranger.report();
+        EXPECT_EQ(playtest.game.userData.getCurrentMap(), next);
+    }
+}
+
 } // namespace
 } // namespace kipzo

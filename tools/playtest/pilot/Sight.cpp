@@ -85,6 +85,7 @@ std::optional<Look> lookOf(const Entity& entity) {
     case FeverItem: return Look::Fever;
     case PotionItem: return Look::Potion;
     case Coin: return Look::Star;
+    case CheckPoint: return Look::Checkpoint;
     default: return std::nullopt;
     }
 }
@@ -97,9 +98,14 @@ bool isHarmful(Look look) {
     return look == Look::Creature || look == Look::Spiked || look == Look::Missile || look == Look::Rock;
 }
 
-/// Nothing is known of the shape of what has no body but its place.
+/// Nothing is known of the shape of what has no body but its place, except of a checkpoint's pole, which
+/// stands tall on its ground and is seen whole.
 Rect boxOf(const Entity& entity) {
-    return entity.body() ? entity.body()->bounds() : Rect::around(entity.position(), {40, 40});
+    if (entity.body())
+        return entity.body()->bounds();
+    if (entity.entity == EntityKind::CheckPoint)
+        return entity.map.contentTransform().inverse().apply(entity.contentBounds());
+    return Rect::around(entity.position(), {40, 40});
 }
 
 std::string animationOf(const Entity& entity) {
@@ -546,10 +552,17 @@ std::vector<std::vector<Goal>> Eyes::frontier(const Chart& chart) {
     for (const Chart::Spot& spot : chart.spots())
         if (spot.platform && !isVisited(spot.foot))
             unknown.push_back(spotGoal(spot));
-    for (const auto& [id, memory] : memories_)
-        if (memory.last.look == Look::Star && memory.last.isDrawn && memory.last.entity &&
-            !givenUp_.contains(memory.last.id))
-            unknown.push_back({track(*memory.last.entity), Goal::Touch::Any, isOverNothing(memory.last.box)});
+    // A checkpoint whose flag is still down marks the way on too, and stands on ground, seen or not.
+    for (const auto& [id, memory] : memories_) {
+        const Glance& last = memory.last;
+        const bool isWaypoint =
+            last.look == Look::Star || (last.look == Look::Checkpoint && last.animation == "normal");
+        if (!isWaypoint || !last.isDrawn || !last.entity || givenUp_.contains(last.id))
+            continue;
+        const Rect& box = last.box;
+        const Rect above = last.look == Look::Star ? box : Rect{box.left, box.top, box.right, box.top};
+        unknown.push_back({track(*last.entity), Goal::Touch::Any, isOverNothing(above)});
+    }
 
     // On along the stage, or where the HUD's arrow points, first; then a while on the platform underfoot,
     // which may yet move; then anywhere else; then the rides.

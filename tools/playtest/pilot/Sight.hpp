@@ -91,6 +91,7 @@ struct Glance {
         Potion,
         Thunder,
         Star,
+        Checkpoint,
     };
 
     /// Only to tell one thing from another, never read.
