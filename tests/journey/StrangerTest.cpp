@@ -210,9 +210,11 @@ INSTANTIATE_TEST_SUITE_P(Every, StrangerOnAStage, testing::ValuesIn(allStages())
 });
 
 // In the narrowest view, where less of the way on shows: past the bank whose lower ground stays below the
-// screen's edge, where only the checkpoint standing on it is in view.
+// screen's edge, where only the checkpoint standing on it is in view; and along the stars over a chasm whose
+// depths are in view, on the ride that waits beside them rather than by a leap.
 TEST(Stranger, FindsTheWayOnInTheNarrowestView) {
-    for (const auto& [stage, next, seed] : {std::tuple{"Forest 1", "Forest 2", 1u}}) {
+    for (const auto& [stage, next, seed] :
+         {std::tuple{"Forest 1", "Forest 2", 1u}, {"DeathSand 2", "DeathSand 3", 3u}}) {
         Playtest playtest({.pixels = {1024, 768}, .seed = seed});
         ASSERT_TRUE(playtest.enterStageOfJourney(stage));
         Pilot stranger(playtest, Pilot::Stranger{seed});

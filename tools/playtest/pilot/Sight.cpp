@@ -31,6 +31,10 @@ constexpr Millis creatureMemory = 2s;
 constexpr float waitingDistance = 215;
 /// How long the hero waits on a platform for something to happen before it turns back.
 constexpr Millis idleWait = 3s;
+/// The level is remembered in strips this wide for how far down the screen has shown it.
+constexpr float stripWidth = 50;
+/// Empty space seen this far below the lowest ground of a stage is a chasm, not a drop to ground out of view.
+constexpr float chasmDepth = 50;
 /// How far ahead a ride is followed, in seconds, to see whether it passes under a star.
 constexpr float rideAhead = 10;
 /// How long the way below a shaking rock is kept clear, and how far down.
@@ -215,7 +219,7 @@ void FullSight::foresee(World& world, const LevelMap& map) const {
 void Eyes::enter(const LevelMap& map, const std::string& stage) {
     if (!stage_.empty()) {
         Recollection& kept = stages_[stage_];
-        kept = {.seenSoFar = seenSoFar_, .visited = std::move(visited_)};
+        kept = {.seenSoFar = seenSoFar_, .depthSeen = std::move(depthSeen_), .visited = std::move(visited_)};
         for (auto& [serial, memory] : memories_)
             kept.memories.push_back(std::move(memory));
     }
@@ -229,6 +233,7 @@ void Eyes::enter(const LevelMap& map, const std::string& stage) {
 
 void Eyes::recall(const LevelMap& map, const Recollection& recollection) {
     seenSoFar_ = recollection.seenSoFar;
+    depthSeen_ = recollection.depthSeen;
     visited_ = recollection.visited;
     // The level is built anew, so each thing it remembers is named by the new one of the same look that
     // stands where it was first seen, or for one that travels, at one of its stations. Only the name is
@@ -315,6 +320,12 @@ void Eyes::look(const LevelMap& map, const std::optional<Flyer>& hero) {
 
 void Eyes::remember(const Sighting& sighting) {
     seenSoFar_ = seenSoFar_ ? seenSoFar_->united(sighting.view) : sighting.view;
+    const Rect& view = sighting.view;
+    for (auto strip = static_cast<int>(std::ceil(view.left / stripWidth));
+         static_cast<float>(strip + 1) * stripWidth <= view.right; ++strip) {
+        float& depth = depthSeen_.try_emplace(strip, view.bottom).first->second;
+        depth = std::max(depth, view.bottom);
+    }
     if (sighting.hero) {
         lastHero_ = sighting.hero;
         visit(sighting.hero->position);
@@ -370,6 +381,17 @@ void Eyes::remember(const Sighting& sighting) {
             hasSeenMore_ = true;
         }
     }
+}
+
+float Eyes::depthSeenUnder(const Rect& box) const {
+    // The shallowest of the strips that it spans, and nothing where one of them has not been seen whole.
+    float depth = never;
+    for (auto strip = static_cast<int>(std::floor(box.left / stripWidth));
+         static_cast<float>(strip) * stripWidth <= box.right; ++strip) {
+        const auto seen = depthSeen_.find(strip);
+        depth = std::min(depth, seen == depthSeen_.end() ? -never : seen->second);
+    }
+    return depth;
 }
 
 void Eyes::steered(float speed) {
@@ -534,11 +556,20 @@ std::vector<std::vector<Goal>> Eyes::frontier(const Chart& chart) {
     if (!seen || !lastHero_)
         return {};
     // Where nobody has been yet, and the stars. A star over nothing that has been seen, and that nothing seen
-    // is on its way to, shows a leap whose landing is yet to come into view.
+    // is on its way to, shows a leap whose landing is yet to come into view; unless the screen has shown the
+    // way down below it deeper than any ground of the stage, and nothing there: that is a chasm.
+    float lowestGround = -never;
+    for (const Surface& surface : world_.surfaces) {
+        lowestGround = std::max(lowestGround, surface.box.top);
+        for (const Rect& station : surface.stations)
+            lowestGround = std::max(lowestGround, station.top);
+    }
     const auto isOverNothing = [&](const Rect& star) {
         const auto isUnder = [&](const Rect& box) {
             return box.top > star.bottom && box.left - 100 < star.right && box.right + 100 > star.left;
         };
+        if (depthSeenUnder(star) > lowestGround + chasmDepth)
+            return false;
         return std::ranges::none_of(world_.surfaces, [&](const Surface& surface) {
             if (isUnder(surface.box) || std::ranges::any_of(surface.stations, isUnder))
                 return true;

@@ -177,12 +177,15 @@ private:
     const Memory* memoryOf(const Entity& entity) const;
     void visit(Vec2 position);
     bool isVisited(Vec2 foot) const;
+    /// How far down the screen has shown the level below a box.
+    float depthSeenUnder(const Rect& box) const;
     static std::string_view lookName(Glance::Look look);
 
     /// What it has seen of a stage, kept for when it plays the stage again after a game over.
     struct Recollection {
         std::vector<Memory> memories;
         std::optional<Rect> seenSoFar;
+        std::map<int, float> depthSeen;
         std::vector<Vec2> visited;
     };
     void recall(const LevelMap& map, const Recollection& recollection);
@@ -197,6 +200,8 @@ private:
     std::unordered_map<const Entity*, std::size_t> serials_;
     std::size_t nextSerial_ = 0;
     std::optional<Rect> seenSoFar_;
+    /// Along the level, in strips: the lowest edge of the screen over each.
+    std::map<int, float> depthSeen_;
     /// The world as of the last survey, for the hero's model.
     World world_;
     std::optional<Flyer> lastHero_;
