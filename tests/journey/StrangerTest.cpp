@@ -1,4 +1,5 @@
 #include "entities/bosses/scorpion/ScorpionMinionEnemy.hpp"
+#include "entities/bosses/scorpion/ScorpionSand.hpp"
 #include "level/hero/Player.hpp"
 #include "playtest/pilot/Pilot.hpp"
 
@@ -145,6 +146,39 @@ TEST(Stranger, ForeseesARollingArmadilloThroughItsTurns) {
         foreseen.push_back(seen->boxIn(toSeconds(frameTime * frames)).center().x);
     for (const float x : foreseen) {
         EXPECT_NEAR(x, dillo.body()->bounds().center().x, 25);
+        for (int i = 0; i < 6; ++i)
+            playtest.step();
+    }
+}
+
+// The scorpion's burning sands fly at the hero in a wobble that swings them sideways faster than they go on:
+// the stranger that has watched one for a while foresees its way, from what it saw a quarter of a second ago.
+TEST(Stranger, ForeseesTheWayOfAWobblingSand) {
+    Playtest playtest({.pixels = {1136, 640}});
+    ASSERT_TRUE(playtest.enterMap("ScorpionBoss 1"));
+    Eyes eyes;
+    std::map<const Entity*, int> flying;
+    const Entity* sand = nullptr;
+    for (int frame = 0; frame < 7200 && !sand; ++frame) {
+        for (const Ref<Entity>& entity : playtest.map()->entities())
+            if (dynamic_cast<const ScorpionSand*>(entity.get()))
+                flying[entity.get()] = entity->isDisabled ? 0 : flying[entity.get()] + 1;
+        for (const auto& [entity, frames] : flying)
+            if (frames >= 50 && std::ranges::find(playtest.map()->entities(), entity, &Ref<Entity>::get) !=
+                                    playtest.map()->entities().end())
+                sand = entity;
+        if (!sand)
+            watch(playtest, eyes, 1, 0);
+    }
+    ASSERT_NE(sand, nullptr);
+    const auto hazards = eyes.survey(*playtest.map()).hazards;
+    const auto seen =
+        std::ranges::find(hazards, sand, [](const auto& hazard) { return hazard.entity.get(); });
+    ASSERT_NE(seen, hazards.end());
+    // Within its wobble, up to half a second ahead; foreseen from its last step alone, it was up to 139 off.
+    for (int frames = 0; frames <= 30 && !sand->isDisabled; frames += 6) {
+        EXPECT_LT((seen->boxIn(toSeconds(frameTime * frames)).center() - sand->position()).length(), 45)
+            << frames;
         for (int i = 0; i < 6; ++i)
             playtest.step();
     }

@@ -40,6 +40,8 @@ constexpr float rideAhead = 10;
 /// How long the way below a shaking rock is kept clear, and how far down.
 constexpr Millis rockWarning = 700ms;
 constexpr float rockFall = 900;
+/// A missile that wobbles is seen to keep its way over this long.
+constexpr Millis steadyFlight = 600ms;
 /// A thing that turns round at this speed or more has plainly turned, and is not just jostled.
 constexpr float turningSpeed = 60;
 /// Two turning places closer than this are one.
@@ -169,6 +171,25 @@ Surface::Kind kindOf(const Glance& glance) {
     case Look::Pitcher: return glance.animation == "normal" ? Surface::Kind::Firm : Surface::Kind::Pitcher;
     default: return Surface::Kind::Firm;
     }
+}
+
+/// A flight that wobbles keeps its way over a whole wobble: its speed at the end of that and how fast it
+/// falls, from where it was at the start, halfway and now. Nothing for a flight watched for less long.
+std::optional<std::pair<Vec2, float>> steadyCourse(const std::deque<std::pair<Millis, Vec2>>& flight) {
+    if (flight.empty() || flight.back().first - flight.front().first < steadyFlight - frameTime)
+        return std::nullopt;
+    const auto [start, from] = flight.front();
+    const auto [end, to] = flight.back();
+    const Vec2 halfway = std::ranges::min(flight, {}, [&](const auto& seen) {
+                             return std::abs((seen.first - start - (end - seen.first)).count());
+                         }).second;
+    const float seconds = toSeconds(end - start);
+    const float fallRate = 4 * (to.y - 2 * halfway.y + from.y) / (seconds * seconds);
+    const bool isFalling = fallRate > 200 && fallRate < 2000;
+    Vec2 velocity = (to - from) * (1 / seconds);
+    if (isFalling)
+        velocity.y += fallRate * seconds / 2;
+    return std::pair{velocity, isFalling ? fallRate : 0.f};
 }
 
 /// One that has been seen to turn round at both ends of its way is taken to go on between them.
@@ -364,6 +385,13 @@ void Eyes::remember(const Sighting& sighting) {
         }
         memory.velocity = isSmooth ? (velocity + memory.velocity) * 0.5f : Vec2{};
         memory.step = isSmooth ? velocity : Vec2{};
+        if (thing.look == Look::Missile) {
+            if (!isSmooth)
+                memory.flight.clear();
+            memory.flight.emplace_back(sighting.time, thing.place);
+            while (memory.flight.back().first - memory.flight.front().first > steadyFlight)
+                memory.flight.pop_front();
+        }
         if (thing.look == Look::Rock && isSmooth && std::abs(way.x) > 0.3f && way.length() < 6)
             memory.shookAt = sighting.time;
         const bool hasGrown = way.length() < 0.5f && !covers(memory.extent, thing.box);
@@ -447,6 +475,10 @@ World Eyes::survey(const LevelMap&) {
                 if (isInSight && (last.look == Look::Missile || last.look == Look::Rock)) {
                     hazard.velocity = memory.step;
                     hazard.fallRate = memory.fallRate;
+                    if (const auto course = steadyCourse(memory.flight)) {
+                        hazard.velocity = course->first;
+                        hazard.fallRate = course->second;
+                    }
                 }
                 // A rock that shakes is about to come down on whatever lies below it.
                 if (isInSight && memory.shookAt && seen->time - *memory.shookAt < rockWarning &&

@@ -161,6 +161,8 @@ public:
         std::vector<std::pair<Vec2, Rect>> stations;
         /// How it looked when it was first seen, as it will again when the stage begins anew.
         std::string firstAnimation;
+        /// Of a missile: where it has been seen lately, over as long as its flight has run smoothly.
+        std::deque<std::pair<Millis, Vec2>> flight;
         /// Of one that goes to and fro: the leftmost and the rightmost places where it has been seen to turn.
         float turnLeft = 1e5f;
         float turnRight = -1e5f;
