@@ -184,6 +184,35 @@ TEST(Stranger, ForeseesTheWayOfAWobblingSand) {
     }
 }
 
+// The scorpion's armadillos drop from high above the screen and are in view too briefly to dodge, but each
+// casts a shadow where it will land: the stranger keeps out from under that before the armadillo shows.
+TEST(Stranger, SeesWhereAFallingArmadilloWillLandByItsShadow) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterMap("ScorpionBoss 1"));
+    Eyes eyes;
+    const auto falling = [&] {
+        std::vector<const Entity*> dillos;
+        for (const Ref<Entity>& entity : playtest.map()->entities())
+            if (const auto* dillo = dynamic_cast<const ScorpionMinionEnemy*>(entity.get());
+                dillo && dillo->isVisible && dillo->currentStateName() == "up")
+                dillos.push_back(dillo);
+        return dillos;
+    };
+    for (int frame = 0; frame < 3600 && (falling().empty() || eyes.latest()->shadows.empty()); ++frame)
+        watch(playtest, eyes, 1, 0);
+    const auto dillos = falling();
+    ASSERT_EQ(dillos.size(), 2);
+    const auto hazards = eyes.survey(*playtest.map()).hazards;
+    for (const Entity* dillo : dillos) {
+        EXPECT_LT(dillo->body()->bounds().bottom, eyes.latest()->view.top);
+        // Where it comes down, at the height of a hero that bounces there.
+        const Vec2 landing{dillo->x, -300};
+        EXPECT_TRUE(std::ranges::any_of(hazards, [&](const auto& hazard) {
+            return hazard.box.contains(landing);
+        })) << dillo->x;
+    }
+}
+
 TEST(ShakingHand, StaysWithinATenthEasesAndRepeatsForItsSeed) {
     pilot::ShakingHand hand(7);
     pilot::ShakingHand same(7);

@@ -25,8 +25,9 @@ bool travels(const Surface& surface) {
 
 Chart::Chart(const World& world, bool canGlide)
     : canGlide_(canGlide), still_{.walls = world.walls, .bottom = world.bottom} {
-    std::ranges::copy_if(world.hazards, std::back_inserter(still_.hazards),
-                         [](const Hazard& hazard) { return hazard.entity->entity == EntityKind::Water; });
+    std::ranges::copy_if(world.hazards, std::back_inserter(still_.hazards), [](const Hazard& hazard) {
+        return hazard.entity && hazard.entity->entity == EntityKind::Water;
+    });
     for (const Surface& surface : world.surfaces) {
         if (!travels(surface))
             addSpots(surface, std::nullopt);

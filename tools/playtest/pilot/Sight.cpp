@@ -13,6 +13,7 @@
 #include "level/hero/Player.hpp"
 #include "playtest/pilot/Fights.hpp"
 #include "playtest/pilot/Goals.hpp"
+#include "playtest/pilot/Shadows.hpp"
 
 namespace kipzo::pilot {
 
@@ -42,6 +43,9 @@ constexpr Millis rockWarning = 700ms;
 constexpr float rockFall = 900;
 /// A missile that wobbles is seen to keep its way over this long.
 constexpr Millis steadyFlight = 600ms;
+/// How far above its shadow something that casts one may be, and how wide it is.
+constexpr float fallingHeight = 1000;
+constexpr float landingWidth = 90;
 /// A thing that turns round at this speed or more has plainly turned, and is not just jostled.
 constexpr float turningSpeed = 60;
 /// Two turning places closer than this are one.
@@ -325,6 +329,7 @@ void Eyes::look(const LevelMap& map, const std::optional<Flyer>& hero) {
                 sighting.arrows.push_back(image->xScale < 0 ? -1 : 1);
         }
     }
+    sighting.shadows = shadowsOn(map, sighting.view);
     sightings_.push_back(std::move(sighting));
     if (sightings_.size() > lateFrames)
         sightings_.pop_front();
@@ -513,6 +518,15 @@ World Eyes::survey(const LevelMap&) {
             }
             world_.surfaces.push_back(surface);
         }
+    }
+    // Whatever casts a shadow comes down on it soon, so the hero keeps out from under it. A shadow grows as
+    // the thing nears, to about its width.
+    for (const Rect& shadow : seen->shadows) {
+        const float halfWidth = std::max(shadow.width(), landingWidth) / 2;
+        const float middle = shadow.center().x;
+        world_.hazards.push_back(
+            {{.box = {middle - halfWidth, shadow.top - fallingHeight, middle + halfWidth, shadow.bottom}},
+             likelyDamage});
     }
     // Nothing is known to lie below the lowest ground or water that it has seen.
     float lowest = seenSoFar_ ? seenSoFar_->top : 0;

@@ -142,6 +142,8 @@ public:
         std::optional<Flyer> hero;
         /// The HUD's arrows at the edges of the screen, -1 on the left and 1 on the right.
         std::vector<float> arrows;
+        /// Where something is about to come down.
+        std::vector<Rect> shadows;
     };
     const Sighting* latest() const { return sightings_.size() >= lateFrames ? &sightings_.front() : nullptr; }
 
