@@ -30,6 +30,10 @@ constexpr int likelyDamage = 30;
 /// A creature out of sight has gone on somewhere; it is kept in mind only so long.
 constexpr Millis creatureMemory = 2s;
 constexpr float waitingDistance = 215;
+/// Of the arena's half width: a boss that dives nearer the middle than this may strike anywhere.
+constexpr float tailRange = 0.8f;
+/// How far the hero goes on from where a tail may strike.
+constexpr float dodgingDistance = 250;
 /// How long the hero waits on a platform for something to happen before it turns back.
 constexpr Millis idleWait = 3s;
 /// The level is remembered in strips this wide for how far down the screen has shown it.
@@ -244,7 +248,10 @@ void FullSight::foresee(World& world, const LevelMap& map) const {
 void Eyes::enter(const LevelMap& map, const std::string& stage) {
     if (!stage_.empty()) {
         Recollection& kept = stages_[stage_];
-        kept = {.seenSoFar = seenSoFar_, .depthSeen = std::move(depthSeen_), .visited = std::move(visited_)};
+        kept = {.seenSoFar = seenSoFar_,
+                .depthSeen = std::move(depthSeen_),
+                .visited = std::move(visited_),
+                .hasSeenTail = hasSeenTail_};
         for (auto& [serial, memory] : memories_)
             kept.memories.push_back(std::move(memory));
     }
@@ -259,6 +266,7 @@ void Eyes::enter(const LevelMap& map, const std::string& stage) {
 void Eyes::recall(const LevelMap& map, const Recollection& recollection) {
     seenSoFar_ = recollection.seenSoFar;
     depthSeen_ = recollection.depthSeen;
+    hasSeenTail_ = recollection.hasSeenTail;
     visited_ = recollection.visited;
     // The level is built anew, so each thing it remembers is named by the new one of the same look that
     // stands where it was first seen, or for one that travels, at one of its stations. Only the name is
@@ -402,6 +410,7 @@ void Eyes::remember(const Sighting& sighting) {
         const bool hasGrown = way.length() < 0.5f && !covers(memory.extent, thing.box);
         memory.extent = way.length() < 0.5f ? memory.extent.united(thing.box) : thing.box;
         memory.last = thing;
+        hasSeenTail_ = hasSeenTail_ || (thing.isBoss && thing.animation == "tail");
         memory.seenAt = sighting.time;
         if (!isSurface(thing.look))
             continue;
@@ -737,6 +746,7 @@ Goal Eyes::fightGoal(const LevelMap& map) const {
     std::pair<int, float> bestUrgency{};
     bool isBossInSight = false;
     float bossX = 0;
+    std::string_view bossAnimation;
     for (const auto& [id, memory] : memories_) {
         const Glance& last = memory.last;
         if (!last.entity || !last.isDrawn || !seen || memory.seenAt != seen->time)
@@ -744,6 +754,7 @@ Goal Eyes::fightGoal(const LevelMap& map) const {
         if (last.isBoss) {
             isBossInSight = true;
             bossX = last.box.center().x;
+            bossAnimation = last.animation;
         }
         std::optional<int> rank;
         if (last.look == Look::Thunder)
@@ -765,7 +776,13 @@ Goal Eyes::fightGoal(const LevelMap& map) const {
     // down anywhere, so the hero keeps going from one side of the arena to the other.
     const float halfWidth = map.game.screen.actualWidth / 2;
     float place = waitingSide_ * halfWidth / 2;
-    if (isBossInSight) {
+    if (isBossInSight && (bossAnimation == "tail" || (hasSeenTail_ && bossAnimation == "attack" &&
+                                                      std::abs(bossX) < halfWidth * tailRange))) {
+        // Once it has been seen to, a boss that dives may come up with its tail where the hero is, and
+        // strike again where the hero is then: the hero keeps going, towards the roomier side.
+        const float away = heroX > 0 ? -dodgingDistance : dodgingDistance;
+        place = heroX + away;
+    } else if (isBossInSight) {
         const float side = heroX < bossX ? -waitingDistance : waitingDistance;
         place = std::abs(bossX + side) < halfWidth - 50 ? bossX + side : bossX - side;
     } else if (std::abs(heroX - place) < 80) {

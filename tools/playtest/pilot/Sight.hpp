@@ -191,6 +191,7 @@ private:
         std::optional<Rect> seenSoFar;
         std::map<int, float> depthSeen;
         std::vector<Vec2> visited;
+        bool hasSeenTail = false;
     };
     void recall(const LevelMap& map, const Recollection& recollection);
 
@@ -221,6 +222,8 @@ private:
     std::unordered_set<const Entity*> waitedOn_;
     /// The side of the arena where it waits for a boss out of sight.
     mutable float waitingSide_ = 1;
+    /// Whether a boss has been seen to strike with its tail.
+    bool hasSeenTail_ = false;
     bool hasSeenMore_ = false;
 };
 
