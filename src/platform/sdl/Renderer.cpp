@@ -95,7 +95,23 @@ SDL_Rect pixelsOf(const Rect& box) {
             static_cast<int>(std::lround(box.bottom)) - top};
 }
 
+/// Of textures destroyed since the last frame, about what a change of screen frees and more than a popup
+/// does.
+constexpr std::size_t freedBytesToLetGo = 8 << 20;
+
 } // namespace
+
+LazyTexture::~LazyTexture() {
+    if (gpu_ && freedBytes_) {
+        *freedBytes_ += static_cast<std::size_t>(size_.width * size_.height) * 4;
+        for (const GpuTexture& smaller : smaller_) {
+            int width = 0;
+            int height = 0;
+            SDL_QueryTexture(smaller.get(), nullptr, nullptr, &width, &height);
+            *freedBytes_ += static_cast<std::size_t>(width) * height * 4;
+        }
+    }
+}
 
 void LazyTexture::decodeAhead() const {
     if (decode_ && !ahead_.valid())
@@ -150,6 +166,9 @@ Renderer::Renderer(const char* title, Size size, Uint32 windowFlags, Uint32 rend
                     [window](SDL_Renderer* renderer) { SDL_DestroyRenderer(renderer); });
     if (SDL_SetRenderDrawBlendMode(renderer_.get(), blendOf(BlendMode::Screen)) != 0)
         fail("The game needs OpenGL");
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name).starts_with("opengl"))
+        flush_ = reinterpret_cast<decltype(flush_)>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 Size Renderer::outputSize() const {
@@ -165,6 +184,7 @@ void Renderer::upload(const LazyTexture& texture) {
     const auto [pixels, isOpaque] = texture.takePixels();
     texture.isOpaque_ = isOpaque;
     texture.renderer_ = renderer_;
+    texture.freedBytes_ = freedBytes_;
     texture.gpu_.reset(check(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                                SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h),
                              "Cannot make a texture"));
@@ -189,6 +209,13 @@ void Renderer::draw(const DrawList& list, const SDL_Rect& viewport) {
     if (viewport.w != viewport_.w || viewport.h != viewport_.h)
         layers_.clear();
     viewport_ = viewport;
+    // Again in the next frame, in case other work kept the driver from taking every batch in turn.
+    if (std::exchange(*freedBytes_, 0) >= freedBytesToLetGo)
+        framesToLetGo_ = 2;
+    if (framesToLetGo_ > 0) {
+        --framesToLetGo_;
+        letGoOfFreed();
+    }
     restoreTarget();
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
@@ -343,6 +370,33 @@ SDL_Texture* Renderer::pictureOf(const LazyTexture& mask, const std::array<Vec2,
         return mask.gpu_.get();
     const auto copy = static_cast<std::size_t>(std::min(halvings, static_cast<float>(mask.smaller_.size())));
     return mask.smaller_[copy - 1].get();
+}
+
+void Renderer::letGoOfFreed() {
+    if (!flush_)
+        return;
+    // The software driver frees a texture only once none of its batches of drawing holds it, and it empties a
+    // batch only as it reuses it, taking the first idle one in the order they were made. When the screen
+    // switches to masks' layers while the driver is behind, it makes more batches, up to 64, and those it
+    // then leaves idle keep the pictures they drew for as long as they stay so. While a first batch keeps the
+    // driver busy, small ones sent after it take each of the others in turn. Whatever they draw the frame
+    // clears.
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), blendOf(BlendMode::Normal));
+    constexpr int busyLayers = 16;
+    for (int layer = 0; layer < busyLayers; ++layer)
+        SDL_RenderFillRect(renderer_.get(), nullptr);
+    constexpr int batches = 64;
+    const SDL_Rect corner{0, 0, 1, 1};
+    for (int batch = 0; batch <= batches; ++batch) {
+        if (batch > 0)
+            SDL_RenderFillRect(renderer_.get(), &corner);
+        SDL_RenderFlush(renderer_.get());
+        flush_();
+    }
 }
 
 SDL_Texture* Renderer::layer(std::size_t depth) {

@@ -3,6 +3,8 @@
 #include "engine/DrawList.hpp"
 #include "platform/sdl/Sdl.hpp"
 
+#include <SDL_opengl.h>
+
 #include <exception>
 #include <functional>
 #include <future>
@@ -17,6 +19,9 @@ public:
     /// `decode` gives RGBA bytes, not premultiplied.
     LazyTexture(Size size, std::function<Surface()> decode, bool isMask = false)
         : size_(size), decode_(std::move(decode)), isMask_(isMask) {}
+    LazyTexture(const LazyTexture&) = delete;
+    LazyTexture& operator=(const LazyTexture&) = delete;
+    ~LazyTexture() override;
 
     Size size() const override { return size_; }
 
@@ -50,6 +55,8 @@ private:
     mutable std::exception_ptr fault_;
     /// Held so that the renderer outlives every texture of its own.
     mutable std::shared_ptr<SDL_Renderer> renderer_;
+    /// The renderer's count of the bytes of its textures destroyed since the driver last let go of them.
+    mutable std::shared_ptr<std::size_t> freedBytes_;
     mutable GpuTexture gpu_;
     mutable bool isOpaque_ = false;
     bool isMask_;
@@ -87,9 +94,14 @@ private:
     void drawCorners(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
                      const std::array<Vec2, 4>& uvs);
     SDL_Texture* layer(std::size_t depth);
+    void letGoOfFreed();
 
     SDL_Window* window_;
     std::shared_ptr<SDL_Renderer> renderer_;
+    std::shared_ptr<std::size_t> freedBytes_ = std::make_shared<std::size_t>(0);
+    int framesToLetGo_ = 0;
+    /// OpenGL's, when the renderer draws with it.
+    void(APIENTRY* flush_)() = nullptr;
     SDL_Rect viewport_{};
     std::vector<DrawList::BeginMask> masks_;
     /// One off-screen picture for each depth of masks.
