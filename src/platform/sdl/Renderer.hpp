@@ -32,6 +32,8 @@ public:
     /// again, and at its upload.
     void awaitDecoded() const;
     bool hasFailed() const { return fault_ != nullptr; }
+    /// Whether decoding began, ahead or for an upload.
+    bool hasStartedDecoding() const { return !decode_; }
     /// Whether it can be uploaded without waiting.
     bool isDecoded() const;
     bool isUploaded() const { return gpu_ != nullptr; }

@@ -91,29 +91,44 @@ public:
         if (!fresh.empty())
             malloc_trim(0);
 #endif
-        for (const auto& texture : fresh) {
-            texture->decodeAhead();
+        for (const auto& texture : fresh)
             decoding_.emplace_back(texture);
-        }
-        // What this picture shows is uploaded as it is drawn; the rest once decoded, one a frame, so that no
-        // frame takes long.
-        bool isUploading = false;
-        std::erase_if(decoding_, [this, &isUploading](const std::weak_ptr<const sdl::LazyTexture>& pending) {
+        std::erase_if(decoding_, [](const std::weak_ptr<const sdl::LazyTexture>& pending) {
             const auto texture = pending.lock();
-            if (!texture || texture->isUploaded())
-                return true;
-            if (isUploading || texture->hasFailed() || !texture->isDecoded())
-                return false;
-            // One that failed waits for what loaded it to hear of it, and to let it go.
+            return !texture || texture->isUploaded();
+        });
+        // What this picture shows is uploaded as it is drawn; the rest once decoded, one a frame, so that no
+        // frame takes long. One that failed waits for what loaded it to hear of it, and to let it go.
+        const auto decoded = std::ranges::find_if(decoding_, [](const auto& pending) {
+            const auto texture = pending.lock();
+            return texture->hasStartedDecoding() && !texture->hasFailed() && texture->isDecoded();
+        });
+        if (decoded != decoding_.end()) {
+            const auto texture = decoded->lock();
             try {
                 texture->awaitDecoded();
+                renderer.upload(*texture);
+                decoding_.erase(decoded);
             } catch (const Error&) {
-                return false;
             }
-            renderer.upload(*texture);
-            isUploading = true;
-            return true;
+        }
+        // One at a time, the largest first: the driver holds a copy of each uploaded picture, so decoded
+        // pixels waiting beside those copies would add up to a screen's worth, where the last and smallest
+        // is the most that waits so.
+        const bool isBusy = std::ranges::any_of(decoding_, [](const auto& pending) {
+            const auto texture = pending.lock();
+            return texture->hasStartedDecoding() && !texture->hasFailed();
         });
+        if (!isBusy) {
+            std::shared_ptr<const sdl::LazyTexture> largest;
+            for (const auto& pending : decoding_) {
+                const auto texture = pending.lock();
+                if (!texture->hasStartedDecoding() && (!largest || pixelsOf(*texture) > pixelsOf(*largest)))
+                    largest = texture;
+            }
+            if (largest)
+                largest->decodeAhead();
+        }
         renderer.draw(list, viewport());
         renderer.present();
     }
@@ -156,6 +171,10 @@ private:
     /// might otherwise share the memory with these.
     void onLoaded(const std::shared_ptr<const sdl::LazyTexture>& texture) override {
         loaded_.push_back(texture);
+    }
+
+    static float pixelsOf(const sdl::LazyTexture& texture) {
+        return texture.size().width * texture.size().height;
     }
 
     Size shape_;
