@@ -209,13 +209,9 @@ void Renderer::draw(const DrawList& list, const SDL_Rect& viewport) {
     if (viewport.w != viewport_.w || viewport.h != viewport_.h)
         layers_.clear();
     viewport_ = viewport;
-    // Again in the next frame, in case other work kept the driver from taking every batch in turn.
     if (std::exchange(*freedBytes_, 0) >= freedBytesToLetGo)
-        framesToLetGo_ = 2;
-    if (framesToLetGo_ > 0) {
-        --framesToLetGo_;
         letGoOfFreed();
-    }
+    targetChanges_ = 0;
     restoreTarget();
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
@@ -231,6 +227,7 @@ void Renderer::draw(const DrawList& list, const SDL_Rect& viewport) {
 }
 
 void Renderer::present() {
+    mostTargetChanges_ = std::max(mostTargetChanges_, targetChanges_);
     SDL_RenderPresent(renderer_.get());
     // While a viewport is set, SDL measures fingers by it, but the mouse still by the window.
     SDL_RenderSetViewport(renderer_.get(), nullptr);
@@ -314,6 +311,8 @@ void Renderer::restoreTarget() {
     for (std::size_t depth = 0; depth < masks_.size(); ++depth)
         if (!masks_[depth].isClipOnly)
             target = layer(depth);
+    if (target != SDL_GetRenderTarget(renderer_.get()))
+        ++targetChanges_;
     SDL_SetRenderTarget(renderer_.get(), target);
     SDL_RenderSetViewport(renderer_.get(), target ? nullptr : &viewport_);
     const SDL_Rect clip = masks_.empty() ? SDL_Rect{} : pixelsOf(masks_.back().clip);
@@ -389,7 +388,7 @@ void Renderer::letGoOfFreed() {
     constexpr int busyLayers = 16;
     for (int layer = 0; layer < busyLayers; ++layer)
         SDL_RenderFillRect(renderer_.get(), nullptr);
-    constexpr int batches = 64;
+    const int batches = mostTargetChanges_ + 1;
     const SDL_Rect corner{0, 0, 1, 1};
     for (int batch = 0; batch <= batches; ++batch) {
         if (batch > 0)
