@@ -216,6 +216,16 @@ void Renderer::draw(const DrawList& list, const SDL_Rect& viewport) {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
 
+    // Those not decoded yet are decoded side by side rather than one after another as they are drawn.
+    for (const DrawList::Command& command : list.commands()) {
+        const Texture* texture = nullptr;
+        if (const auto* batch = std::get_if<DrawList::Batch>(&command))
+            texture = batch->texture;
+        else if (const auto* mask = std::get_if<DrawList::BeginMask>(&command))
+            texture = mask->texture;
+        if (const auto* lazy = static_cast<const LazyTexture*>(texture); lazy && !lazy->isUploaded())
+            lazy->decodeAhead();
+    }
     for (const DrawList::Command& command : list.commands()) {
         if (const auto* batch = std::get_if<DrawList::Batch>(&command))
             run(list, *batch);

@@ -112,22 +112,26 @@ public:
             } catch (const Error&) {
             }
         }
-        // One at a time, the largest first: the driver holds a copy of each uploaded picture, so decoded
+        // Two at a time, the largest first: the driver holds a copy of each uploaded picture, so decoded
         // pixels waiting beside those copies would add up to a screen's worth, where the last and smallest
-        // is the most that waits so.
-        const bool isBusy = std::ranges::any_of(decoding_, [](const auto& pending) {
-            const auto texture = pending.lock();
-            return texture->hasStartedDecoding() && !texture->hasFailed();
-        });
-        if (!isBusy) {
+        // are the most that wait so. Two keep the decoding about as quick as when all go side by side.
+        constexpr std::ptrdiff_t decodedAtOnce = 2;
+        for (auto busy = std::ranges::count_if(decoding_,
+                                               [](const auto& pending) {
+                                                   const auto texture = pending.lock();
+                                                   return texture->hasStartedDecoding() &&
+                                                          !texture->hasFailed();
+                                               });
+             busy < decodedAtOnce; ++busy) {
             std::shared_ptr<const sdl::LazyTexture> largest;
             for (const auto& pending : decoding_) {
                 const auto texture = pending.lock();
                 if (!texture->hasStartedDecoding() && (!largest || pixelsOf(*texture) > pixelsOf(*largest)))
                     largest = texture;
             }
-            if (largest)
-                largest->decodeAhead();
+            if (!largest)
+                break;
+            largest->decodeAhead();
         }
         renderer.draw(list, viewport());
         renderer.present();
