@@ -96,6 +96,26 @@ TEST_F(Drawing, MasksShowOnlyWhatLiesUnderTheirWhiteAndNest) {
     EXPECT_THAT(sim.pixelAt({700, 320}), LooksLike(black));
 }
 
+TEST_F(Drawing, TheFrameAfterAScreensPicturesAreFreedLooksAsAnyOther) {
+    // As large as an atlas, so that the driver is made to let go of it.
+    Screenshot large{2048, 1024};
+    large.bytes.assign(std::size_t{2048} * 1024 * 4, 255);
+    large.save(folder.path() / "large.png");
+    Image& atlas = stage.add<Image>("large.png");
+    atlas.setPosition({200, 320});
+    box(stage, {600, 320}, {200, 200}, blue);
+    auto& masked = box(stage, {400, 500}, {200, 200}, red);
+    masked.setMask(Mask::image(sim.engine.graphics.loadMask(half)));
+    EXPECT_THAT(sim.pixelAt({200, 320}), LooksLike(white));
+
+    atlas.remove();
+    sim.step();
+    const Screenshot first = sim.screenshot();
+    EXPECT_THAT(first.pixel(368, 320), LooksLike(black));
+    EXPECT_THAT(first.pixel(768, 320), LooksLike(blue));
+    EXPECT_EQ(first.bytes, sim.screenshot().bytes);
+}
+
 TEST_F(Drawing, ATrimmedFrameKeepsItsFullSizeAndItsInkItsPlace) {
     const Frame frame =
         Frame::trimmed(sim.engine.graphics.loadTexture(half), {0, 0, 20, 20}, {80, 0}, {100, 100});
