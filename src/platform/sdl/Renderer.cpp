@@ -211,7 +211,6 @@ void Renderer::draw(const DrawList& list, const SDL_Rect& viewport) {
     viewport_ = viewport;
     if (std::exchange(*freedBytes_, 0) >= freedBytesToLetGo)
         letGoOfFreed();
-    targetChanges_ = 0;
     restoreTarget();
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
@@ -237,7 +236,6 @@ void Renderer::draw(const DrawList& list, const SDL_Rect& viewport) {
 }
 
 void Renderer::present() {
-    mostTargetChanges_ = std::max(mostTargetChanges_, targetChanges_);
     SDL_RenderPresent(renderer_.get());
     // While a viewport is set, SDL measures fingers by it, but the mouse still by the window.
     SDL_RenderSetViewport(renderer_.get(), nullptr);
@@ -321,8 +319,6 @@ void Renderer::restoreTarget() {
     for (std::size_t depth = 0; depth < masks_.size(); ++depth)
         if (!masks_[depth].isClipOnly)
             target = layer(depth);
-    if (target != SDL_GetRenderTarget(renderer_.get()))
-        ++targetChanges_;
     SDL_SetRenderTarget(renderer_.get(), target);
     SDL_RenderSetViewport(renderer_.get(), target ? nullptr : &viewport_);
     const SDL_Rect clip = masks_.empty() ? SDL_Rect{} : pixelsOf(masks_.back().clip);
@@ -386,10 +382,10 @@ void Renderer::letGoOfFreed() {
         return;
     // The software driver frees a texture only once none of its batches of drawing holds it, and it empties a
     // batch only as it reuses it, taking the first idle one in the order they were made. When the screen
-    // switches to masks' layers while the driver is behind, it makes more batches, up to 64, and those it
-    // then leaves idle keep the pictures they drew for as long as they stay so. While a first batch keeps the
-    // driver busy, small ones sent after it take each of the others in turn. Whatever they draw the frame
-    // clears.
+    // switches to masks' layers while the driver is behind, or a frame draws more pictures than one batch
+    // may hold, it makes more batches, up to 64, and those it then leaves idle keep the pictures they drew
+    // for as long as they stay so. While a first batch keeps the driver busy, small ones sent after it take
+    // each of the others in turn. Whatever they draw the frame clears.
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     SDL_RenderSetViewport(renderer_.get(), nullptr);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
@@ -398,7 +394,7 @@ void Renderer::letGoOfFreed() {
     constexpr int busyLayers = 16;
     for (int layer = 0; layer < busyLayers; ++layer)
         SDL_RenderFillRect(renderer_.get(), nullptr);
-    const int batches = mostTargetChanges_ + 1;
+    constexpr int batches = 64;
     const SDL_Rect corner{0, 0, 1, 1};
     for (int batch = 0; batch <= batches; ++batch) {
         if (batch > 0)

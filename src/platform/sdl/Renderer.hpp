@@ -101,9 +101,6 @@ private:
     SDL_Window* window_;
     std::shared_ptr<SDL_Renderer> renderer_;
     std::shared_ptr<std::size_t> freedBytes_ = std::make_shared<std::size_t>(0);
-    int targetChanges_ = 0;
-    /// In any one frame.
-    int mostTargetChanges_ = 0;
     /// OpenGL's, when the renderer draws with it.
     void(APIENTRY* flush_)() = nullptr;
     SDL_Rect viewport_{};
