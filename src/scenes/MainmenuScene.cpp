@@ -1,6 +1,7 @@
 #include "scenes/MainmenuScene.hpp"
 
 #include "level/RegionBackground.hpp"
+#include "popups/AreaAtlases.hpp"
 #include "popups/ConfirmQuitPopup.hpp"
 #include "popups/Game.hpp"
 #include "popups/IngamePausePopup.hpp"
@@ -125,7 +126,9 @@ void MainmenuScene::attachActions() {
 }
 
 Task MainmenuScene::play() {
-    // Both ways lead to the world map, whose pictures are then decoded while the iris closes.
+    // Both ways lead to the world map, whose pictures are then decoded while the iris closes. A stage left
+    // for the menu leaves its area's, which are never held beside them and which every way on loads anew.
+    unloadAreaAtlases(game_.textures);
     worldAtlases_ = game_.worldAtlases.hold();
     co_await game_.iris.close(btnPlay_->position(), Iris::onPlayButton);
     engine().scenes.gotoScene(game_.userData.getIsCompleted() ? sceneName::selectLevel

@@ -2,6 +2,7 @@
 #include "playtest/pilot/Screens.hpp"
 #include "popups/AreaAtlases.hpp"
 #include "popups/IngamePausePopup.hpp"
+#include "popups/SceneNames.hpp"
 #include "scenes/ControlButtons.hpp"
 #include "scenes/IngameScene.hpp"
 #include "scenes/SkillButtons.hpp"
@@ -56,6 +57,20 @@ TEST(LevelScene, HoldsTheAtlasesOfItsOwnAreaAndTheWorldMapsOnlyWhileTheMapShows)
         play.run(1s);
     }
     EXPECT_TRUE(play.map()->isRunning());
+}
+
+TEST(LevelScene, LeftForTheMenuItsAreasAtlasesGoBeforeTheWorldMapsComeForPlay) {
+    Playtest play;
+    play.passStartUp();
+    ASSERT_TRUE(play.enterMap("Forest 2"));
+    play.pressBack();
+    press(play, "btnMainMenu");
+    ASSERT_TRUE(play.runUntil([&] { return play.engine.scenes.currentName() == sceneName::mainMenu; }, 10s));
+    press(play, "btnPlay");
+    play.run(100ms);
+    EXPECT_TRUE(play.game.textures.isLoaded("worldPreview0"));
+    for (const std::string_view atlas : areaAtlases("Forest"))
+        EXPECT_FALSE(play.game.textures.isLoaded(atlas)) << atlas;
 }
 
 TEST(LevelScene, TheButtonTheBackKeyAndASuspendEachPauseAndTheBackKeyResumes) {
