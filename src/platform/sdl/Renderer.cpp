@@ -211,6 +211,7 @@ void Renderer::draw(const DrawList& list, const SDL_Rect& viewport) {
     viewport_ = viewport;
     if (std::exchange(*freedBytes_, 0) >= freedBytesToLetGo)
         letGoOfFreed();
+    batchesThisFrame_ = 1;
     restoreTarget();
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
@@ -236,6 +237,7 @@ void Renderer::draw(const DrawList& list, const SDL_Rect& viewport) {
 }
 
 void Renderer::present() {
+    mostBatches_ = std::max(mostBatches_, batchesThisFrame_);
     SDL_RenderPresent(renderer_.get());
     // While a viewport is set, SDL measures fingers by it, but the mouse still by the window.
     SDL_RenderSetViewport(renderer_.get(), nullptr);
@@ -259,8 +261,13 @@ Surface Renderer::readPixels() {
 
 void Renderer::run(const DrawList& list, const DrawList::Batch& batch) {
     const auto* texture = static_cast<const LazyTexture*>(batch.texture);
-    if (texture)
+    if (texture) {
         upload(*texture);
+        // The driver sends a batch on by itself once the textures it draws from come to this much.
+        constexpr float batchPixels = 16 << 20;
+        if (texture->size_.width * texture->size_.height > 1 << 20)
+            batchesThisFrame_ += texture->size_.width * texture->size_.height / batchPixels;
+    }
     SDL_Texture* gpu = texture ? texture->gpu_.get() : nullptr;
     const bool isOpaque = batch.isSolid && (!texture || texture->isOpaque_);
     const SDL_BlendMode mode = isOpaque ? SDL_BLENDMODE_NONE : blendOf(batch.blendMode);
@@ -319,6 +326,8 @@ void Renderer::restoreTarget() {
     for (std::size_t depth = 0; depth < masks_.size(); ++depth)
         if (!masks_[depth].isClipOnly)
             target = layer(depth);
+    if (target != SDL_GetRenderTarget(renderer_.get()))
+        ++batchesThisFrame_;
     SDL_SetRenderTarget(renderer_.get(), target);
     SDL_RenderSetViewport(renderer_.get(), target ? nullptr : &viewport_);
     const SDL_Rect clip = masks_.empty() ? SDL_Rect{} : pixelsOf(masks_.back().clip);
@@ -385,7 +394,8 @@ void Renderer::letGoOfFreed() {
     // switches to masks' layers while the driver is behind, or a frame draws more pictures than one batch
     // may hold, it makes more batches, up to 64, and those it then leaves idle keep the pictures they drew
     // for as long as they stay so. While a first batch keeps the driver busy, small ones sent after it take
-    // each of the others in turn. Whatever they draw the frame clears.
+    // each of the others in turn. Presenting waits for the drawing, so there are no more batches than a frame
+    // has ever sent. Whatever they draw the frame clears.
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     SDL_RenderSetViewport(renderer_.get(), nullptr);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
@@ -394,7 +404,7 @@ void Renderer::letGoOfFreed() {
     constexpr int busyLayers = 16;
     for (int layer = 0; layer < busyLayers; ++layer)
         SDL_RenderFillRect(renderer_.get(), nullptr);
-    constexpr int batches = 64;
+    const int batches = std::min(static_cast<int>(std::ceil(mostBatches_)), 64) + 1;
     const SDL_Rect corner{0, 0, 1, 1};
     for (int batch = 0; batch <= batches; ++batch) {
         if (batch > 0)

@@ -101,6 +101,11 @@ private:
     SDL_Window* window_;
     std::shared_ptr<SDL_Renderer> renderer_;
     std::shared_ptr<std::size_t> freedBytes_ = std::make_shared<std::size_t>(0);
+    /// Of the driver's, as far as they can be told: one for each change of target and for each 64 MB of
+    /// large textures drawn, and one more.
+    float batchesThisFrame_ = 1;
+    /// In any one frame.
+    float mostBatches_ = 1;
     /// OpenGL's, when the renderer draws with it.
     void(APIENTRY* flush_)() = nullptr;
     SDL_Rect viewport_{};
