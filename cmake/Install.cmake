@@ -55,8 +55,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KIPZO_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL opens OpenGL and the Mesa drivers at run time, so no library of the game names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libgl1-mesa-dri")
+# SDL opens OpenGL and the Mesa drivers at run time, and the game libcurl and libsecret once it needs them
+# (engine/SharedLibrary.hpp), so no library of the game names them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libgl1-mesa-dri, libcurl4, libsecret-1-0")
 # The pictures and sounds are compressed already, so a slower compressor would gain little.
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 set(CPACK_STRIP_FILES ON)

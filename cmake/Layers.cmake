@@ -34,3 +34,15 @@ function(kipzo_library name)
     target_include_directories(kipzo_${name} PUBLIC ${includes})
     target_link_libraries(kipzo_${name} ${ARGN})
 endfunction()
+
+# kipzo_headers_of(TARGET LIBRARIES...)
+#
+# Compiles TARGET against the headers of libraries that it opens only once they are needed
+# (engine/SharedLibrary.hpp), without linking them.
+function(kipzo_headers_of target)
+    foreach(library ${ARGN})
+        target_include_directories(${target} SYSTEM PRIVATE
+                                   $<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>)
+        target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:${library},INTERFACE_COMPILE_OPTIONS>)
+    endforeach()
+endfunction()

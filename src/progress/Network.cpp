@@ -1,5 +1,8 @@
 #include "progress/Network.hpp"
 
+#include "engine/Error.hpp"
+#include "engine/SharedLibrary.hpp"
+
 #include <curl/curl.h>
 #include <fmt/core.h>
 
@@ -8,21 +11,44 @@
 
 namespace kipzo {
 
+#define KIPZO_CURL(name) decltype(&::curl_##name) name = library.find<decltype(::curl_##name)>("curl_" #name)
+
+/// libcurl, opened by the first request: the game as it is built here posts nothing.
+struct CurlLibrary {
+    SharedLibrary library{"libcurl.so.4"};
+    KIPZO_CURL(global_init);
+    KIPZO_CURL(easy_init);
+    KIPZO_CURL(easy_setopt);
+    KIPZO_CURL(easy_getinfo);
+    KIPZO_CURL(easy_perform);
+    KIPZO_CURL(easy_cleanup);
+    KIPZO_CURL(multi_init);
+    KIPZO_CURL(multi_add_handle);
+    KIPZO_CURL(multi_perform);
+    KIPZO_CURL(multi_poll);
+    KIPZO_CURL(multi_wakeup);
+    KIPZO_CURL(multi_remove_handle);
+    KIPZO_CURL(multi_cleanup);
+};
+
+#undef KIPZO_CURL
+
 namespace {
 
 constexpr Millis postLimit = 10s;
 
-using Request = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
-using Transfers = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
+using Curl = CurlLibrary;
+using Request = std::unique_ptr<CURL, decltype(Curl::easy_cleanup)>;
+using Transfers = std::unique_ptr<CURLM, decltype(Curl::multi_cleanup)>;
 
-Request newRequest(const std::string& url, Millis limit) {
-    Request request(curl_easy_init(), curl_easy_cleanup);
-    curl_easy_setopt(request.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(request.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(request.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(limit.count()));
-    curl_easy_setopt(request.get(), CURLOPT_NOSIGNAL, 1L);
+Request newRequest(const Curl& curl, const std::string& url, Millis limit) {
+    Request request(curl.easy_init(), curl.easy_cleanup);
+    curl.easy_setopt(request.get(), CURLOPT_URL, url.c_str());
+    curl.easy_setopt(request.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(request.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(limit.count()));
+    curl.easy_setopt(request.get(), CURLOPT_NOSIGNAL, 1L);
     // Otherwise giving up waits for a lookup that is still under way.
-    curl_easy_setopt(request.get(), CURLOPT_QUICK_EXIT, 1L);
+    curl.easy_setopt(request.get(), CURLOPT_QUICK_EXIT, 1L);
     return request;
 }
 
@@ -30,9 +56,9 @@ std::size_t discardAnswer(char*, std::size_t size, std::size_t count, void*) {
     return size * count;
 }
 
-bool hasLeft(CURL* request, const std::string& form) {
+bool hasLeft(const Curl& curl, CURL* request, const std::string& form) {
     curl_off_t sent = 0;
-    curl_easy_getinfo(request, CURLINFO_SIZE_UPLOAD_T, &sent);
+    curl.easy_getinfo(request, CURLINFO_SIZE_UPLOAD_T, &sent);
     return sent >= std::ssize(form);
 }
 
@@ -57,19 +83,29 @@ private:
     Millis end_ = Millis::max();
 };
 
-void send(CURLM* transfers, const std::string& url, const std::string& form, Patience& patience) {
-    const Request request = newRequest(url, postLimit);
-    curl_easy_setopt(request.get(), CURLOPT_POSTFIELDS, form.c_str());
-    curl_easy_setopt(request.get(), CURLOPT_USERAGENT, "Kipzo");
-    curl_easy_setopt(request.get(), CURLOPT_WRITEFUNCTION, discardAnswer);
-    curl_multi_add_handle(transfers, request.get());
-    for (int running = 0; curl_multi_perform(transfers, &running) == CURLM_OK && running > 0;) {
+void send(const Curl& curl, CURLM* transfers, const std::string& url, const std::string& form,
+          Patience& patience) {
+    const Request request = newRequest(curl, url, postLimit);
+    curl.easy_setopt(request.get(), CURLOPT_POSTFIELDS, form.c_str());
+    curl.easy_setopt(request.get(), CURLOPT_USERAGENT, "Kipzo");
+    curl.easy_setopt(request.get(), CURLOPT_WRITEFUNCTION, discardAnswer);
+    curl.multi_add_handle(transfers, request.get());
+    for (int running = 0; curl.multi_perform(transfers, &running) == CURLM_OK && running > 0;) {
         const Millis left = patience.left();
-        if (left <= 0ms || (patience.isStopping() && hasLeft(request.get(), form)))
+        if (left <= 0ms || (patience.isStopping() && hasLeft(curl, request.get(), form)))
             break;
-        curl_multi_poll(transfers, nullptr, 0, static_cast<int>(left.count()) + 1, nullptr);
+        curl.multi_poll(transfers, nullptr, 0, static_cast<int>(left.count()) + 1, nullptr);
     }
-    curl_multi_remove_handle(transfers, request.get());
+    curl.multi_remove_handle(transfers, request.get());
+}
+
+/// Null where the system has no libcurl, and nothing can be sent.
+std::unique_ptr<const Curl> openCurl() {
+    try {
+        return std::make_unique<const Curl>();
+    } catch (const Error&) {
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -77,20 +113,28 @@ void send(CURLM* transfers, const std::string& url, const std::string& form, Pat
 bool canConnect(const std::string& host, int port, Millis limit) {
     if (host.empty())
         return false;
-    const Request request = newRequest(fmt::format("http://{}:{}", host, port), limit);
-    curl_easy_setopt(request.get(), CURLOPT_CONNECT_ONLY, 1L);
-    curl_easy_setopt(request.get(), CURLOPT_PROXY, "");
-    return curl_easy_perform(request.get()) == CURLE_OK;
+    const auto curl = openCurl();
+    if (!curl)
+        return false;
+    const Request request = newRequest(*curl, fmt::format("http://{}:{}", host, port), limit);
+    curl->easy_setopt(request.get(), CURLOPT_CONNECT_ONLY, 1L);
+    curl->easy_setopt(request.get(), CURLOPT_PROXY, "");
+    return curl->easy_perform(request.get()) == CURLE_OK;
 }
 
-HttpPoster::HttpPoster(std::string url, Millis lastChance) : url_(std::move(url)), lastChance_(lastChance) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
+HttpPoster::HttpPoster(std::string url, Millis lastChance)
+    : url_(std::move(url)), lastChance_(lastChance), curl_(openCurl()) {
+    if (!curl_)
+        return;
+    curl_->global_init(CURL_GLOBAL_DEFAULT);
     worker_ = std::jthread([this](std::stop_token stop) { run(stop); });
 }
 
+HttpPoster::~HttpPoster() = default;
+
 bool HttpPoster::post(std::string form) {
     const std::lock_guard lock(mutex_);
-    if (waiting_.size() >= capacity)
+    if (!curl_ || waiting_.size() >= capacity)
         return false;
     waiting_.push_back(std::move(form));
     hasWork_.notify_one();
@@ -98,15 +142,15 @@ bool HttpPoster::post(std::string form) {
 }
 
 void HttpPoster::run(std::stop_token stop) {
-    const Transfers transfers(curl_multi_init(), curl_multi_cleanup);
-    const std::stop_callback interrupt(stop, [&] { curl_multi_wakeup(transfers.get()); });
+    const Transfers transfers(curl_->multi_init(), curl_->multi_cleanup);
+    const std::stop_callback interrupt(stop, [&] { curl_->multi_wakeup(transfers.get()); });
     Patience patience(stop, lastChance_);
     std::unique_lock lock(mutex_);
     while (hasWork_.wait(lock, stop, [this] { return !waiting_.empty(); }) && patience.left() > 0ms) {
         const std::string form = std::move(waiting_.front());
         waiting_.pop_front();
         lock.unlock();
-        send(transfers.get(), url_, form, patience);
+        send(*curl_, transfers.get(), url_, form, patience);
         lock.lock();
     }
 }

@@ -1,10 +1,25 @@
 #include "platform/sdl/Keyring.hpp"
 
-#include "platform/sdl/Sdl.hpp"
+#include "engine/Error.hpp"
+#include "engine/SharedLibrary.hpp"
 
 #include <libsecret/secret.h>
 
 namespace kipzo {
+
+#define KIPZO_SECRET(name)                                                                                   \
+    decltype(&::secret_##name) name = library.find<decltype(::secret_##name)>("secret_" #name)
+
+/// libsecret, opened with the first keyring, which the game itself never makes.
+struct Keyring::Library {
+    SharedLibrary library{"libsecret-1.so.0"};
+    KIPZO_SECRET(password_store_sync);
+    KIPZO_SECRET(password_lookup_sync);
+    KIPZO_SECRET(password_clear_sync);
+    KIPZO_SECRET(password_free);
+};
+
+#undef KIPZO_SECRET
 
 namespace {
 
@@ -13,21 +28,38 @@ constexpr SecretSchema schema{.name = "game.Kipzo",
                               .flags = SECRET_SCHEMA_NONE,
                               .attributes = {{keyAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
+std::unique_ptr<const Keyring::Library> openSecret() {
+    try {
+        return std::make_unique<const Keyring::Library>();
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
+
 } // namespace
 
+Keyring::Keyring() : secret_(openSecret()) {}
+
+Keyring::~Keyring() = default;
+
 bool Keyring::store(const std::string& key, const std::string& secret) {
-    return secret_password_store_sync(&schema, SECRET_COLLECTION_DEFAULT, ("Kipzo: " + key).c_str(),
-                                      secret.c_str(), nullptr, nullptr, keyAttribute, key.c_str(), nullptr);
+    return secret_ &&
+           secret_->password_store_sync(&schema, SECRET_COLLECTION_DEFAULT, ("Kipzo: " + key).c_str(),
+                                        secret.c_str(), nullptr, nullptr, keyAttribute, key.c_str(), nullptr);
 }
 
 std::optional<std::string> Keyring::read(const std::string& key) {
-    const sdl::Handle<char, secret_password_free> secret(
-        secret_password_lookup_sync(&schema, nullptr, nullptr, keyAttribute, key.c_str(), nullptr));
+    if (!secret_)
+        return std::nullopt;
+    const std::unique_ptr<char, decltype(secret_->password_free)> secret(
+        secret_->password_lookup_sync(&schema, nullptr, nullptr, keyAttribute, key.c_str(), nullptr),
+        secret_->password_free);
     return secret ? std::optional<std::string>(secret.get()) : std::nullopt;
 }
 
 void Keyring::remove(const std::string& key) {
-    secret_password_clear_sync(&schema, nullptr, nullptr, keyAttribute, key.c_str(), nullptr);
+    if (secret_)
+        secret_->password_clear_sync(&schema, nullptr, nullptr, keyAttribute, key.c_str(), nullptr);
 }
 
 } // namespace kipzo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace kipzo {
+
+/// A library of the system that is opened when a feature first needs it rather than when the game starts,
+/// so that a game that never uses the feature never maps its pages: the networking and the keyring, with
+/// what they pull in, are some 6 MB of resident memory.
+///
+/// It stays loaded once it has been opened, since those libraries register handlers that run at exit.
+class SharedLibrary {
+public:
+    /// Throws an Error where the library cannot be opened.
+    explicit SharedLibrary(const std::string& file);
+
+    /// The function of that name, of the type of its declaration: `find<decltype(curl_easy_init)>(...)`.
+    /// Throws an Error where the library has none.
+    template <class Function>
+    Function* find(const char* name) const {
+        return reinterpret_cast<Function*>(symbol(name));
+    }
+
+private:
+    void* symbol(const char* name) const;
+
+    std::string file_;
+    void* handle_;
+};
+
+} // namespace kipzo
