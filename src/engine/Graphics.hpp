@@ -40,8 +40,8 @@ public:
     virtual TexturePtr loadTexture(const std::string& file) = 0;
     /// The same, for a Mask: white and opaque shows, black or transparent hides.
     virtual TexturePtr loadMask(const std::string& file) = 0;
-    /// Waits for the pictures loaded and not yet drawn to be decoded, which they may be side by side, and
-    /// throws as loading them would for one that cannot be.
+    /// Waits for the pictures loaded and not yet drawn to be ready to draw, which they may be made side by
+    /// side, and throws as loading them would for one that cannot be.
     virtual void finishLoading() {}
 
     /// The size of one line of UTF-8 text.

@@ -112,10 +112,11 @@ public:
             } catch (const Error&) {
             }
         }
-        // Two at a time, the largest first: the driver holds a copy of each uploaded picture, so decoded
+        // One at a time, the largest first: the driver holds a copy of each uploaded picture, so decoded
         // pixels waiting beside those copies would add up to a screen's worth, where the last and smallest
-        // are the most that wait so. Two keep the decoding about as quick as when all go side by side.
-        constexpr std::ptrdiff_t decodedAtOnce = 2;
+        // are the most that wait so. Between frames nobody waits for them, and the screen that loaded them
+        // is still shown.
+        constexpr std::ptrdiff_t decodedAtOnce = 1;
         for (auto busy = std::ranges::count_if(decoding_,
                                                [](const auto& pending) {
                                                    const auto texture = pending.lock();
@@ -141,12 +142,19 @@ public:
         std::vector<std::shared_ptr<const sdl::LazyTexture>> pending;
         for (const auto* textures : {&loaded_, &decoding_})
             for (const auto& texture : *textures)
-                if (auto alive = texture.lock())
+                if (auto alive = texture.lock(); alive && !alive->isUploaded())
                     pending.push_back(std::move(alive));
-        for (const auto& texture : pending)
-            texture->decodeAhead();
-        for (const auto& texture : pending)
-            texture->awaitDecoded();
+        // Here the screen waits, so two are decoded side by side; each is uploaded as soon as it is decoded,
+        // the largest first, so that only those two are ever held twice.
+        std::ranges::sort(pending, std::ranges::greater(),
+                          [](const auto& texture) { return pixelsOf(*texture); });
+        constexpr std::size_t decodedWhileWaiting = 2;
+        for (std::size_t next = 0, started = 0; next < pending.size(); ++next) {
+            for (; started < std::min(pending.size(), next + decodedWhileWaiting); ++started)
+                pending[started]->decodeAhead();
+            pending[next]->awaitDecoded();
+            renderer.upload(*pending[next]);
+        }
     }
 
     /// From shares of the window to content coordinates.
