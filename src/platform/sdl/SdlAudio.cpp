@@ -16,10 +16,9 @@ constexpr std::size_t decodedBudget = 4 << 20;
 
 struct SdlAudio::Effect : Sound {
     using Sound::Sound;
-    /// The file as it is stored. Most effects are never played in a run, and the few that are, are played
-    /// again and again.
-    std::string encoded;
-    /// Effects are mono. The mixer would keep each sample twice, for two speakers. Empty until played.
+    /// Effects are mono. The mixer would keep each sample twice, for two speakers. Empty until played: most
+    /// effects are never played in a run, and the few that are, are played again and again. Their files
+    /// are read afresh when they are decoded rather than kept, since together they come to some 3 MB.
     std::vector<Sint16> samples;
     std::uint64_t lastPlayed = 0;
 };
@@ -56,18 +55,19 @@ SoundPtr SdlAudio::loadSound(const std::string& file) {
     if (!files_.exists(file))
         return nullptr;
     const auto effect = std::make_shared<Effect>(file);
-    if (isOpen_)
-        effect->encoded = files_.read(file).value_or("");
     effects_.push_back(effect);
     return effect;
 }
 
 void SdlAudio::decode(Effect& effect) {
     effect.lastPlayed = ++playCount_;
-    if (!effect.samples.empty() || effect.encoded.empty())
+    if (!effect.samples.empty())
         return;
-    const sdl::Handle<Mix_Chunk, Mix_FreeChunk> stereo(Mix_LoadWAV_RW(
-        SDL_RWFromConstMem(effect.encoded.data(), static_cast<int>(effect.encoded.size())), 1));
+    const std::string encoded = files_.read(effect.file).value_or("");
+    if (encoded.empty())
+        return;
+    const sdl::Handle<Mix_Chunk, Mix_FreeChunk> stereo(
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
     effect.samples.resize(stereo ? stereo->alen / (2 * sizeof(Sint16)) : 0);
     for (std::size_t i = 0; i < effect.samples.size(); ++i)
         effect.samples[i] = reinterpret_cast<const Sint16*>(stereo->abuf)[2 * i];
