@@ -395,7 +395,9 @@ void Renderer::letGoOfFreed() {
     // may hold, it makes more batches, up to 64, and those it then leaves idle keep the pictures they drew
     // for as long as they stay so. While a first batch keeps the driver busy, small ones sent after it take
     // each of the others in turn. Presenting waits for the drawing, so there are no more batches than a frame
-    // has ever sent. Whatever they draw the frame clears.
+    // has ever sent, but the count of those is only an estimate: when it fell short, the world map's two
+    // largest pictures (22 MB) stayed through the next stage, so at least sixteen are taken. Whatever they
+    // draw the frame clears.
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     SDL_RenderSetViewport(renderer_.get(), nullptr);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
@@ -404,7 +406,7 @@ void Renderer::letGoOfFreed() {
     constexpr int busyLayers = 16;
     for (int layer = 0; layer < busyLayers; ++layer)
         SDL_RenderFillRect(renderer_.get(), nullptr);
-    const int batches = std::min(static_cast<int>(std::ceil(mostBatches_)), 64) + 1;
+    const int batches = std::clamp(static_cast<int>(std::ceil(mostBatches_)) + 1, 16, 64);
     const SDL_Rect corner{0, 0, 1, 1};
     for (int batch = 0; batch <= batches; ++batch) {
         if (batch > 0)
