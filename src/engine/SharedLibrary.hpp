@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/Error.hpp"
+
+#include <memory>
 #include <string>
 
 namespace kipzo {
@@ -27,5 +30,20 @@ private:
     std::string file_;
     void* handle_;
 };
+
+/// A table of a library's functions: a struct whose first member is its `SharedLibrary library`, followed by
+/// one `KIPZO_FUNCTION(prefix_, name)` for each function `prefix_name` it calls, as `table.name(...)`. Null
+/// where the system lacks the library or one of the functions.
+template <class Table>
+std::unique_ptr<const Table> openTable() {
+    try {
+        return std::make_unique<const Table>();
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
+
+#define KIPZO_FUNCTION(prefix, name)                                                                         \
+    decltype(&::prefix##name) name = library.find<decltype(::prefix##name)>(#prefix #name)
 
 } // namespace kipzo

@@ -1,6 +1,5 @@
 #include "progress/Network.hpp"
 
-#include "engine/Error.hpp"
 #include "engine/SharedLibrary.hpp"
 
 #include <curl/curl.h>
@@ -11,27 +10,23 @@
 
 namespace kipzo {
 
-#define KIPZO_CURL(name) decltype(&::curl_##name) name = library.find<decltype(::curl_##name)>("curl_" #name)
-
 /// libcurl, opened by the first request: the game as it is built here posts nothing.
 struct CurlLibrary {
     SharedLibrary library{"libcurl.so.4"};
-    KIPZO_CURL(global_init);
-    KIPZO_CURL(easy_init);
-    KIPZO_CURL(easy_setopt);
-    KIPZO_CURL(easy_getinfo);
-    KIPZO_CURL(easy_perform);
-    KIPZO_CURL(easy_cleanup);
-    KIPZO_CURL(multi_init);
-    KIPZO_CURL(multi_add_handle);
-    KIPZO_CURL(multi_perform);
-    KIPZO_CURL(multi_poll);
-    KIPZO_CURL(multi_wakeup);
-    KIPZO_CURL(multi_remove_handle);
-    KIPZO_CURL(multi_cleanup);
+    KIPZO_FUNCTION(curl_, global_init);
+    KIPZO_FUNCTION(curl_, easy_init);
+    KIPZO_FUNCTION(curl_, easy_setopt);
+    KIPZO_FUNCTION(curl_, easy_getinfo);
+    KIPZO_FUNCTION(curl_, easy_perform);
+    KIPZO_FUNCTION(curl_, easy_cleanup);
+    KIPZO_FUNCTION(curl_, multi_init);
+    KIPZO_FUNCTION(curl_, multi_add_handle);
+    KIPZO_FUNCTION(curl_, multi_perform);
+    KIPZO_FUNCTION(curl_, multi_poll);
+    KIPZO_FUNCTION(curl_, multi_wakeup);
+    KIPZO_FUNCTION(curl_, multi_remove_handle);
+    KIPZO_FUNCTION(curl_, multi_cleanup);
 };
-
-#undef KIPZO_CURL
 
 namespace {
 
@@ -99,21 +94,12 @@ void send(const Curl& curl, CURLM* transfers, const std::string& url, const std:
     curl.multi_remove_handle(transfers, request.get());
 }
 
-/// Null where the system has no libcurl, and nothing can be sent.
-std::unique_ptr<const Curl> openCurl() {
-    try {
-        return std::make_unique<const Curl>();
-    } catch (const Error&) {
-        return nullptr;
-    }
-}
-
 } // namespace
 
 bool canConnect(const std::string& host, int port, Millis limit) {
     if (host.empty())
         return false;
-    const auto curl = openCurl();
+    const auto curl = openTable<Curl>();
     if (!curl)
         return false;
     const Request request = newRequest(*curl, fmt::format("http://{}:{}", host, port), limit);
@@ -123,7 +109,7 @@ bool canConnect(const std::string& host, int port, Millis limit) {
 }
 
 HttpPoster::HttpPoster(std::string url, Millis lastChance)
-    : url_(std::move(url)), lastChance_(lastChance), curl_(openCurl()) {
+    : url_(std::move(url)), lastChance_(lastChance), curl_(openTable<Curl>()) {
     if (!curl_)
         return;
     curl_->global_init(CURL_GLOBAL_DEFAULT);

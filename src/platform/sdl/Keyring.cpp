@@ -1,25 +1,19 @@
 #include "platform/sdl/Keyring.hpp"
 
-#include "engine/Error.hpp"
 #include "engine/SharedLibrary.hpp"
 
 #include <libsecret/secret.h>
 
 namespace kipzo {
 
-#define KIPZO_SECRET(name)                                                                                   \
-    decltype(&::secret_##name) name = library.find<decltype(::secret_##name)>("secret_" #name)
-
 /// libsecret, opened with the first keyring, which the game itself never makes.
 struct Keyring::Library {
     SharedLibrary library{"libsecret-1.so.0"};
-    KIPZO_SECRET(password_store_sync);
-    KIPZO_SECRET(password_lookup_sync);
-    KIPZO_SECRET(password_clear_sync);
-    KIPZO_SECRET(password_free);
+    KIPZO_FUNCTION(secret_, password_store_sync);
+    KIPZO_FUNCTION(secret_, password_lookup_sync);
+    KIPZO_FUNCTION(secret_, password_clear_sync);
+    KIPZO_FUNCTION(secret_, password_free);
 };
-
-#undef KIPZO_SECRET
 
 namespace {
 
@@ -28,17 +22,9 @@ constexpr SecretSchema schema{.name = "game.Kipzo",
                               .flags = SECRET_SCHEMA_NONE,
                               .attributes = {{keyAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
-std::unique_ptr<const Keyring::Library> openSecret() {
-    try {
-        return std::make_unique<const Keyring::Library>();
-    } catch (const Error&) {
-        return nullptr;
-    }
-}
-
 } // namespace
 
-Keyring::Keyring() : secret_(openSecret()) {}
+Keyring::Keyring() : secret_(openTable<Library>()) {}
 
 Keyring::~Keyring() = default;
 
