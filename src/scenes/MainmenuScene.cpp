@@ -57,8 +57,10 @@ void MainmenuScene::willHide() {
 }
 
 void MainmenuScene::didHide() {
-    // Nothing past the menu draws from it.
+    // Nothing past the menu draws from it, nor from the one that its quit card keeps.
     game_.textures.unloadAtlas("mainmenuTexture");
+    if (game_.textures.isLoaded("popupQuitTexture"))
+        game_.textures.unloadAtlas("popupQuitTexture");
 }
 
 Task MainmenuScene::enter() {

@@ -13,6 +13,8 @@ namespace kipzo {
 
 namespace {
 
+constexpr std::string_view quitAtlas = "popupQuitTexture";
+
 /// Where the magnifier of a zoomed region rests, by shares of the region's size.
 constexpr Vec2 glassCorner{0.05f, 0.9f};
 
@@ -29,7 +31,7 @@ SelectLevelScene::SelectLevelScene(Game& game) : Scene(game.engine), game_(game)
 
 void SelectLevelScene::create() {
     unloadAreaAtlases(game_.textures);
-    game_.textures.loadAtlas("popupQuitTexture");
+    game_.textures.loadAtlas(quitAtlas);
     map_ = add<WorldMap>(game_);
     // The compass lies where the back button comes to rest.
     for (const char* clutter : {"cloudForest", "cloudDesert", "cloud1", "cloud2", "compass"})
@@ -118,6 +120,12 @@ void SelectLevelScene::createBackButton() {
 
 void SelectLevelScene::didShow() {
     enter();
+}
+
+void SelectLevelScene::didHide() {
+    // The back button's: kept, it would stay beside every stage played from here. The cards that draw from
+    // it load it again.
+    game_.textures.unloadAtlas(quitAtlas);
 }
 
 Task SelectLevelScene::enter() {

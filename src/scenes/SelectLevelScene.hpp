@@ -30,6 +30,7 @@ private:
 
     void create() override;
     void didShow() override;
+    void didHide() override;
 
     void createIconButtons();
     Button& createIconButton(DisplayObject& icon, std::string_view areaName);

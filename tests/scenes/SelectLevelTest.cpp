@@ -22,7 +22,7 @@ struct SelectLevelTest : GameFixture {
     }
 };
 
-TEST_F(SelectLevelTest, AStopStartsTheFirstStageOfItsAreaWithNoOtherAreaLoaded) {
+TEST_F(SelectLevelTest, AStopStartsTheFirstStageOfItsAreaWithNoOtherAreaNorTheMapsBackButtonLoaded) {
     for (const auto& [region, area, expected] : {std::tuple{"btnValley", "Tutorial", sceneName::tutorial},
                                                  {"btnForest", "DarkForest", sceneName::ingame},
                                                  {"btnDesert", "ScorpionBoss", sceneName::scorpionBoss}}) {
@@ -34,6 +34,7 @@ TEST_F(SelectLevelTest, AStopStartsTheFirstStageOfItsAreaWithNoOtherAreaLoaded) 
         EXPECT_EQ(game.userData.getData().currentMap, (MapRecord{area, 1}));
         EXPECT_EQ(game.userData.getData().preMap, (MapRecord{area, 1}));
         EXPECT_TRUE(play.runUntilHeroAppears());
+        EXPECT_FALSE(game.textures.isLoaded("popupQuitTexture"));
     }
     EXPECT_FALSE(game.textures.isLoaded("mapForestTexture0"));
 }
