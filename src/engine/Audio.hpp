@@ -36,6 +36,8 @@ public:
     virtual void stop(int channel) = 0;
     virtual bool isPlaying(int channel) const = 0;
     virtual void setVolume(int channel, float volume) = 0;
+    /// Lets go of what it keeps to start effects sooner. Nothing that plays is cut short.
+    virtual void forgetDecoded() {}
 };
 
 struct PlayOptions {
@@ -68,6 +70,8 @@ public:
     void fade(int channel, float volume, Millis time);
     /// Fades to silence, then stops the channel. Its volume stays 0.
     void fadeOut(int channel, Millis time);
+    /// For a change of screen: what the last one played is decoded again when it is played again.
+    void forgetDecoded() { device_.forgetDecoded(); }
 
     Signal<const Sound&> started;
 

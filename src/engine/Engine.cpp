@@ -6,7 +6,7 @@ Engine::Engine(PlatformInterfaces platform, Size contentSize)
     : now_(platform.system.frameClock()), files(platform.files), graphics(platform.graphics),
       system(platform.system), screen(Screen::letterbox(contentSize, graphics.pixelSize())),
       audio(*this, platform.audio), timers(*this), transitions(*this), input(*this), stage(*this),
-      scenes(stage.add<Group>()) {
+      scenes(stage.add<Group>(), [this] { audio.forgetDecoded(); }) {
     random.seed(static_cast<std::uint64_t>(system.wallClock().count()));
 }
 

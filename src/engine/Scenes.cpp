@@ -23,6 +23,8 @@ void Scenes::change(const std::string& name) {
         old->willHide();
         old->didHide();
         old->remove();
+        if (changed_)
+            changed_();
     }
     Scene& scene = layer_.insert(factories_.at(name)());
     scene.name = name;

@@ -29,8 +29,10 @@ class Scenes {
 public:
     using Factory = std::function<std::unique_ptr<Scene>()>;
 
-    /// Scenes are shown inside the given group.
-    explicit Scenes(Group& layer) : layer_(layer) {}
+    /// Scenes are shown inside the given group. `changed` runs once the scene left is gone, before the next
+    /// one is made.
+    explicit Scenes(Group& layer, std::function<void()> changed = {})
+        : layer_(layer), changed_(std::move(changed)) {}
 
     void add(std::string name, Factory factory);
     bool has(std::string_view name) const { return factories_.contains(name); }
@@ -47,6 +49,7 @@ private:
     void change(const std::string& name);
 
     Group& layer_;
+    std::function<void()> changed_;
     std::map<std::string, Factory, std::less<>> factories_;
     Ref<Scene> current_;
     std::optional<std::string> next_;

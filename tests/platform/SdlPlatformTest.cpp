@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <optional>
+#include <span>
 #include <thread>
 
 namespace kipzo {
@@ -187,7 +188,7 @@ TEST_F(RealPlatform, TextAtEverySizeOfADraggedWindowDoesNotUseUpTheOpenFiles) {
     setrlimit(RLIMIT_NOFILE, &usual);
 }
 
-TEST_F(RealPlatform, AnEffectReachesTheMixerAsItWasRecordedAlsoWhenOthersHaveTakenItsPlaceSince) {
+TEST_F(RealPlatform, AnEffectReachesTheMixerAsItWasRecordedAlsoWhenOthersHaveTakenItsPlaceOrItWasForgotten) {
     const auto isAsRecorded = [&](const std::string& file, const SoundPtr& sound) {
         const sdl::Handle<Mix_Chunk, Mix_FreeChunk> recorded(
             Mix_LoadWAV(engine.files.fullPath(file, Directory::Resource).c_str()));
@@ -208,6 +209,13 @@ TEST_F(RealPlatform, AnEffectReachesTheMixerAsItWasRecordedAlsoWhenOthersHaveTak
         for (int channel = 2; channel <= Audio::channelCount; ++channel)
             engine.audio.stop(channel);
     }
+    EXPECT_TRUE(isAsRecorded(first, effect));
+
+    // As at a change of screen, while it plays.
+    const Mix_Chunk* playing = Mix_GetChunk(engine.audio.play(effect).value() - 1);
+    const std::vector<Uint8> heard(playing->abuf, playing->abuf + playing->alen);
+    engine.audio.forgetDecoded();
+    EXPECT_TRUE(std::ranges::equal(std::span(playing->abuf, playing->alen), heard));
     EXPECT_TRUE(isAsRecorded(first, effect));
 }
 

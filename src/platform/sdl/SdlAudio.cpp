@@ -9,7 +9,7 @@ namespace kipzo {
 namespace {
 
 /// Decoded effects kept for playing again; about 45 seconds of sound. Past that, those played longest ago are
-/// decoded afresh when next played.
+/// decoded afresh when next played, as are all after a change of screen.
 constexpr std::size_t decodedBudget = 4 << 20;
 
 } // namespace
@@ -89,6 +89,13 @@ void SdlAudio::decode(Effect& effect) {
             break;
         oldest->samples = {};
     }
+}
+
+void SdlAudio::forgetDecoded() {
+    // A channel plays a copy of its own.
+    for (const std::weak_ptr<Effect>& kept : effects_)
+        if (const auto effect = kept.lock())
+            effect->samples = {};
 }
 
 SoundPtr SdlAudio::loadStream(const std::string& file) {

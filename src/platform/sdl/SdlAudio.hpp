@@ -18,6 +18,7 @@ public:
     void stop(int channel) override;
     bool isPlaying(int channel) const override;
     void setVolume(int channel, float volume) override;
+    void forgetDecoded() override;
 
     /// Holds all sound while the app is in the background.
     void setSuspended(bool isSuspended);
