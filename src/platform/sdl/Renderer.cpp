@@ -169,6 +169,12 @@ Renderer::Renderer(const char* title, Size size, Uint32 windowFlags, Uint32 rend
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name).starts_with("opengl"))
         flush_ = reinterpret_cast<decltype(flush_)>(SDL_GL_GetProcAddress("glFlush"));
+    if (flush_ && SDL_GL_ExtensionSupported("GL_ARB_sync")) {
+        fenceSync_ = reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"));
+        clientWaitSync_ =
+            reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"));
+        deleteSync_ = reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"));
+    }
 }
 
 Size Renderer::outputSize() const {
@@ -397,13 +403,14 @@ void Renderer::letGoOfFreed() {
     // each of the others in turn. Presenting waits for the drawing, so there are no more batches than a frame
     // has ever sent, but the count of those is only an estimate: when it fell short, the world map's two
     // largest pictures (22 MB) stayed through the next stage, so at least sixteen are taken. Whatever they
-    // draw the frame clears.
+    // draw the frame clears. Until they are drawn, the next frame's drawing would go to batches made anew,
+    // past those that the next letting go takes, and keep its pictures through it: so they are waited for.
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     SDL_RenderSetViewport(renderer_.get(), nullptr);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
     SDL_SetRenderDrawBlendMode(renderer_.get(), blendOf(BlendMode::Normal));
-    constexpr int busyLayers = 16;
+    constexpr int busyLayers = 8;
     for (int layer = 0; layer < busyLayers; ++layer)
         SDL_RenderFillRect(renderer_.get(), nullptr);
     const int batches = std::clamp(static_cast<int>(std::ceil(mostBatches_)) + 1, 16, 64);
@@ -413,6 +420,14 @@ void Renderer::letGoOfFreed() {
             SDL_RenderFillRect(renderer_.get(), &corner);
         SDL_RenderFlush(renderer_.get());
         flush_();
+    }
+    // A few milliseconds where frames are shown as they are drawn. Where they are not, the driver may still
+    // have several to draw, and those are not waited for.
+    if (fenceSync_ && clientWaitSync_ && deleteSync_) {
+        constexpr GLuint64 longest = 20'000'000;
+        GLsync drawn = fenceSync_(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        clientWaitSync_(drawn, GL_SYNC_FLUSH_COMMANDS_BIT, longest);
+        deleteSync_(drawn);
     }
 }
 

@@ -108,6 +108,9 @@ private:
     float mostBatches_ = 1;
     /// OpenGL's, when the renderer draws with it.
     void(APIENTRY* flush_)() = nullptr;
+    PFNGLFENCESYNCPROC fenceSync_ = nullptr;
+    PFNGLCLIENTWAITSYNCPROC clientWaitSync_ = nullptr;
+    PFNGLDELETESYNCPROC deleteSync_ = nullptr;
     SDL_Rect viewport_{};
     std::vector<DrawList::BeginMask> masks_;
     /// One off-screen picture for each depth of masks.
