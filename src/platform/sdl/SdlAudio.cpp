@@ -12,6 +12,12 @@ namespace {
 /// decoded afresh when next played, as are all after a change of screen.
 constexpr std::size_t decodedBudget = 4 << 20;
 
+/// Empties it and gives back its memory, which assigning `{}` would keep.
+template <class T>
+void release(std::vector<T>& values) {
+    std::vector<T>().swap(values);
+}
+
 } // namespace
 
 struct SdlAudio::Effect : Sound {
@@ -87,7 +93,7 @@ void SdlAudio::decode(Effect& effect) {
                 oldest = other;
         if (!oldest)
             break;
-        oldest->samples = {};
+        release(oldest->samples);
     }
 }
 
@@ -95,7 +101,7 @@ void SdlAudio::forgetDecoded() {
     // A channel plays a copy of its own.
     for (const std::weak_ptr<Effect>& kept : effects_)
         if (const auto effect = kept.lock())
-            effect->samples = {};
+            release(effect->samples);
 }
 
 SoundPtr SdlAudio::loadStream(const std::string& file) {
@@ -116,7 +122,7 @@ void SdlAudio::play(int channel, const SoundPtr& sound, bool isLooping) {
         // A channel that has finished still holds its copy, as large as the longest effect it played.
         for (int other = 0; other < std::ssize(voices_); ++other)
             if (!voices_[other].frames.empty() && !Mix_Playing(other))
-                voices_[other].frames = {};
+                release(voices_[other].frames);
         Voice& voice = voices_[channel - 1];
         voice.frames.clear();
         for (const Sint16 sample : effect->samples)
