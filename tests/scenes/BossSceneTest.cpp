@@ -142,9 +142,10 @@ TEST(GoblinBossScene, KeepsLivesAndStarsInItsOwnFile) {
     arena.enterScene(sceneName::goblinBoss);
     EXPECT_THAT(arena.system.alerts.at(0).message, testing::HasSubstr("You modified"));
     EXPECT_EQ(saved(), Json({{"currentMap", "Quest1_accept.block"}, {"numCoin", 0}}));
+    EXPECT_EQ(hud(), std::pair(4, 0));
 }
 
-TEST(GoblinBossScene, AReplayFromATamperedFileGoesOnWithTheLostFightsStars) {
+TEST(GoblinBossScene, AReplayFromATamperedFileStartsAfreshWithFourLivesAndNoStars) {
     BossArena arena;
     SaveFiles& saves = arena.game.toolkit.saves;
     const std::string file(GoblinBossScene::saveFile);
@@ -158,7 +159,7 @@ TEST(GoblinBossScene, AReplayFromATamperedFileGoesOnWithTheLostFightsStars) {
     loseAndReplay(arena);
     arena.awaitHero();
     ASSERT_EQ(arena.system.alerts.size(), 1);
-    EXPECT_EQ(std::pair(arena.hud().numLife(), arena.hud().numCoin()), std::pair(4, 23));
+    EXPECT_EQ(std::pair(arena.hud().numLife(), arena.hud().numCoin()), std::pair(4, 0));
 }
 
 } // namespace

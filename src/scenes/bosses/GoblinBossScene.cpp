@@ -36,18 +36,18 @@ void GoblinBossScene::willHide() {
 
 void GoblinBossScene::loadGameData(bool isReplay) {
     auto [record, isTampered] = game.toolkit.saves.loadProtectedData(saveFile);
-    std::optional<int> lives = countIn(record, "numLife");
+    // Lives are always given, so that a replay never carries over the HUD of the fight just lost.
+    int lives = countIn(record, "numLife").value_or(UserData::livesAfterGameOver);
     if (isTampered) {
         showTamperAlert(engine().system);
         record = {{"currentMap", "Quest1_accept.block"}, {"numCoin", 0}};
         save(record);
-        lives.reset();
+        lives = UserData::livesAfterGameOver;
     } else if (isReplay) {
         const Json remembered =
             record.contains("currentMap") ? record["currentMap"] : "Quest1_accept_new.block";
         record = {{"currentMap", remembered}, {"numCoin", 0}};
         save(record);
-        // A fresh set, not the lives of the fight just lost.
         lives = UserData::livesAfterGameOver;
     }
     numCoin_ = countIn(record, "numCoin").value_or(0);
