@@ -274,9 +274,6 @@ TEST_F(ParticleEngineTest, APropertyLeftOutOfTheTypeCannotBeSetLater) {
         {"scaleLoop", {.scaleLoop = false}, setTo<&P::scaleLoop>("scaleLoop", true)},
         {"backInsert", {.backInsert = false}, setTo<&P::backInsert>("backInsert", true)},
         {"sounds", {.sounds = std::vector<SoundPtr>{}}, setTo<&P::sounds>("sounds", sounds)},
-        {"soundProps",
-         {.soundProps = PlayOptions{}},
-         setTo<&P::soundProps>("soundProps", PlayOptions{.channel = 3})},
         {"frames", {.frames = std::vector<int>{}}, setTo<&P::frames>("frames", std::vector{2})},
     };
     for (const auto& [label, given, set] : cases) {
@@ -292,7 +289,15 @@ TEST_F(ParticleEngineTest, APropertyLeftOutOfTheTypeCannotBeSetLater) {
     }
     EXPECT_EQ(particles.GetParticleType("given fadeLoop")->fadeLoop, true);
     EXPECT_EQ(particles.GetParticleType("bare fadeLoop")->fadeLoop, std::nullopt);
-    EXPECT_EQ(particles.GetParticleType("given soundProps")->soundProps->channel, 3);
+
+    // Its playing options have a default, so they are there to be set on any type.
+    particles.CreateParticleType("bare soundProps", {});
+    takeLog();
+    setTo<&P::soundProps>("soundProps", PlayOptions{.channel = 3, .isLooping = true})(particles,
+                                                                                      "bare soundProps");
+    EXPECT_THAT(takeLog(), IsEmpty());
+    EXPECT_EQ(particles.GetParticleType("bare soundProps")->soundProps.channel, 3);
+    EXPECT_TRUE(particles.GetParticleType("bare soundProps")->soundProps.isLooping);
 }
 
 TEST_F(ParticleEngineTest, ParticlesOutliveTheirTypeEmitterAndGroup) {

@@ -65,8 +65,7 @@ std::optional<Particle> ParticleMaker::make(const Birth& birth) const {
     if (!chooseLook(particle, type, birth.group))
         return std::nullopt;
     if (type.sounds && !type.sounds->empty())
-        engine_.audio.play(engine_.random.pick(*type.sounds),
-                           onChannelFrom1(type.soundProps.value_or(PlayOptions{})));
+        engine_.audio.play(engine_.random.pick(*type.sounds), onChannelFrom1(type.soundProps));
 
     particle.position = birth.source.point +
                         pickOffset(type, type.emissionRadius * birth.emitterScale, birth.source.rotation);

@@ -100,8 +100,8 @@ struct ParticleProperties {
 
     /// One of them is played at each birth.
     std::optional<std::vector<SoundPtr>> sounds;
-    /// Left out, any idle channel and no loop.
-    std::optional<PlayOptions> soundProps;
+    /// By default any idle channel and no loop.
+    PlayOptions soundProps;
 
     // Any of the following makes each particle a display object of its own, which costs far more.
 
