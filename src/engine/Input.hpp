@@ -61,6 +61,9 @@ enum class SystemEvent { Suspend, Resume, Exit };
 /// What a key or a pad button can stand for in a level: each does what a finger on its control does.
 enum class Action { Dive, Glide, Skill1, Skill2, Confirm };
 
+/// What the player's hands are on, as far as the last input tells.
+enum class InputKind { Touch, Mouse, Keyboard, Pad };
+
 /// One key or pad button. Device 0 is the keyboard.
 struct ActionSource {
     int device = 0;
@@ -100,6 +103,16 @@ public:
     /// Lets go of every action held, or of those that one device holds.
     void releaseActions(std::optional<int> device = {});
 
+    /// For the platform, as the player touches, clicks, types or uses a pad: a level shows what presses its
+    /// buttons by the kind of the last input.
+    void noteInput(InputKind kind) { lastKind_ = kind; }
+    /// Nothing until the player has done anything.
+    std::optional<InputKind> lastKind() const { return lastKind_; }
+
+    /// For the platform: whether the device can be tilted to steer. Lessons name the keys where it cannot.
+    void setTiltSensor(bool hasSensor) { hasTiltSensor_ = hasSensor; }
+    bool hasTiltSensor() const { return hasTiltSensor_; }
+
     InputSignal<KeyEvent> key;
     /// Sent before every frame.
     Signal<const TiltEvent&> accelerometer;
@@ -121,6 +134,8 @@ private:
     Ref<DisplayObject> focusOfAll_;
     std::map<ActionSource, Action> heldActions_;
     bool isMultitouch_ = false;
+    std::optional<InputKind> lastKind_;
+    bool hasTiltSensor_ = false;
 };
 
 } // namespace kipzo

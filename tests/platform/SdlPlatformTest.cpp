@@ -143,6 +143,63 @@ TEST_F(RealPlatform, APadPluggedInMidGameLeansByItsStickAndPressesAndLetsGoWhenU
     ASSERT_GE(leans.size(), 10u);
     EXPECT_NEAR(*std::ranges::min_element(leans), -(0.5f - 0.15f) / 0.65f * fullTilt, 1e-3f);
     EXPECT_NEAR(leans.back(), 0, 1e-5f) << "unplugged";
+    EXPECT_EQ(engine.input.lastKind(), InputKind::Pad);
+}
+
+TEST_F(RealPlatform, ItTellsTheKindOfTheLastInputAndTakesAnAccelerometerThatComesAsAJoystickForASensor) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    const SDL_VirtualJoystickDesc accelerometer{.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION,
+                                                .type = SDL_JOYSTICK_TYPE_UNKNOWN,
+                                                .naxes = 3,
+                                                .name = "Virtual Accelerometer"};
+    int index = -1;
+    sdl::Handle<SDL_Joystick, SDL_JoystickClose> joystick;
+    float lean = 0;
+    engine.input.accelerometer.connect(*this, [&](const TiltEvent& tilt) { lean = tilt.yRaw; });
+    float leanWithSensor = 0;
+    const std::function<void()> steps[] = {
+        [] { send({.tfinger = {.type = SDL_FINGERDOWN, .x = 0.5f, .y = 0.5f}}); },
+        [] { send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}}); },
+        [] { send({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_x}}}); },
+        [&] {
+            index = SDL_JoystickAttachVirtualEx(&accelerometer);
+            ASSERT_GE(index, 0) << SDL_GetError();
+            joystick.reset(SDL_JoystickOpen(index));
+            // Leaning right, by a quarter of gravity along the device's long side.
+            SDL_JoystickSetVirtualAxis(joystick.get(), 1, SDL_JOYSTICK_AXIS_MAX / 4);
+        },
+        [&] {
+            leanWithSensor = lean;
+            joystick.reset();
+            SDL_JoystickDetachVirtual(index);
+        },
+        [] { send({.type = SDL_QUIT}); },
+    };
+
+    // Each step waits until the one before has been heard, and a little longer.
+    std::vector<std::string> seen;
+    std::size_t step = 0;
+    int quietFrames = 0;
+    engine.enterFrame.connect(*this, [&] {
+        const std::optional<InputKind> kind = engine.input.lastKind();
+        const std::string now =
+            fmt::format("{} {}", kind ? static_cast<int>(*kind) : -1, engine.input.hasTiltSensor());
+        if (seen.empty() || seen.back() != now) {
+            seen.push_back(now);
+            quietFrames = 0;
+        }
+        if (++quietFrames == 10 && step < std::size(steps))
+            steps[step++]();
+    });
+    platform.run(engine);
+
+    using enum InputKind;
+    const auto state = [](InputKind kind, bool hasSensor) {
+        return fmt::format("{} {}", static_cast<int>(kind), hasSensor);
+    };
+    EXPECT_THAT(seen, ElementsAre("-1 false", state(Touch, false), state(Mouse, false),
+                                  state(Keyboard, false), state(Keyboard, true), state(Keyboard, false)));
+    EXPECT_NEAR(leanWithSensor, -0.25f, 1e-3f);
 }
 
 TEST_F(RealPlatform, APictureWithASoundHeaderAndDamagedPixelsFailsItsLoadingByNameAndNotTheNextPicture) {

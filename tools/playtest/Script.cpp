@@ -83,6 +83,13 @@ void runCommand(Playtest& playtest, std::string_view command, Arguments argument
         playtest.tilt = arguments.next<float>("a reading");
     } else if (command == "tap") {
         playtest.tap(arguments.point());
+    } else if (command == "click") {
+        playtest.click(arguments.point());
+    } else if (command == "sensor") {
+        const auto word = arguments.next<std::string>("on or off");
+        if (word != "on" && word != "off")
+            throw Error("expected on or off");
+        playtest.setTiltSensor(word == "on");
     } else if (command == "touch") {
         const TouchPhase phase = arguments.phase();
         const auto id = arguments.next<TouchId>("a finger's number");

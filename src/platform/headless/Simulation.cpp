@@ -1,11 +1,13 @@
 #include "platform/headless/Simulation.hpp"
 
 #include "platform/Controls.hpp"
+#include "platform/Stick.hpp"
 #include "platform/sdl/SdlFiles.hpp"
 #include "platform/sdl/SdlGraphics.hpp"
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -70,6 +72,8 @@ private:
 };
 
 constexpr int playtestPad = 0;
+/// The window's number for the mouse.
+constexpr TouchId mouseId = -1;
 
 SdlFiles::Folders makeFolders(const Simulation::Options& options, const fs::path& scratch) {
     SdlFiles::Folders folders{.resources = {scratch / "resources"},
@@ -139,6 +143,7 @@ Simulation::Simulation(const Options& options)
     : system(options.seed), parts_(std::make_unique<Parts>(options, system)),
       engine({parts_->files, parts_->graphics, parts_->audio, system}, options.content) {
     system.pretendsAndroid = options.pretendsAndroid;
+    engine.input.setTiltSensor(options.hasTiltSensor);
     engine.audio.started.connect(
         listening_, [this](const Sound& sound) { sounds.push_back(fs::path(sound.file).stem()); });
 }
@@ -158,7 +163,8 @@ void Simulation::addResource(const std::string& name, std::string_view content) 
 void Simulation::step() {
     system.dismissAlerts();
     ++system.frames;
-    engine.input.accelerometer.emit(parts_->controls.tilt(tilt));
+    engine.input.accelerometer.emit(
+        parts_->controls.tilt(engine.input.hasTiltSensor() ? std::optional(tilt) : std::nullopt));
     engine.step();
 }
 
@@ -171,6 +177,18 @@ bool Simulation::runUntil(const std::function<bool()>& condition, Millis limit) 
         if (hasCome(end, engine.now()))
             return false;
     return true;
+}
+
+void Simulation::touch(TouchPhase phase, Vec2 position, TouchId id) {
+    if (phase == TouchPhase::Began)
+        engine.input.noteInput(InputKind::Touch);
+    engine.input.sendTouch(phase, id, position);
+}
+
+void Simulation::click(Vec2 position) {
+    engine.input.noteInput(InputKind::Mouse);
+    engine.input.sendTouch(TouchPhase::Began, mouseId, position);
+    engine.input.sendTouch(TouchPhase::Ended, mouseId, position);
 }
 
 void Simulation::tap(Vec2 position, TouchId id) {
@@ -187,6 +205,8 @@ void Simulation::key(const std::string& name, bool isDown) {
     const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
     if (key == SDLK_UNKNOWN)
         throw Error("there is no key called " + name);
+    if (isDown)
+        engine.input.noteInput(InputKind::Keyboard);
     // With no window to switch, the full-screen keys are only keys.
     parts_->controls.key(key, isDown, engine.input);
 }
@@ -195,10 +215,14 @@ void Simulation::padButton(const std::string& name, bool isDown) {
     const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
     if (button == SDL_CONTROLLER_BUTTON_INVALID)
         throw Error("there is no pad button called " + name);
+    if (isDown)
+        engine.input.noteInput(InputKind::Pad);
     parts_->controls.padButton(playtestPad, button, isDown, engine.input);
 }
 
 void Simulation::stick(float x) {
+    if (std::abs(x) > stickDeadZone)
+        engine.input.noteInput(InputKind::Pad);
     parts_->controls.stick(playtestPad, x);
 }
 

@@ -79,6 +79,8 @@ public:
         Size content{800, 640};
         unsigned seed = 0;
         bool pretendsAndroid = false;
+        /// Without one, `tilt` leans nothing, as on a desktop.
+        bool hasTiltSensor = true;
     };
 
     Simulation() : Simulation(Options{}) {}
@@ -111,10 +113,10 @@ public:
     bool runUntil(const std::function<bool()>& condition, Millis limit);
 
     /// Positions are in content coordinates. None of these lets time pass.
-    void touch(TouchPhase phase, Vec2 position, TouchId id = 0) {
-        engine.input.sendTouch(phase, id, position);
-    }
+    void touch(TouchPhase phase, Vec2 position, TouchId id = 0);
     void tap(Vec2 position, TouchId id = 0);
+    /// A click of the mouse, which is a finger of its own.
+    void click(Vec2 position);
     void tap(const DisplayObject& object) { tap(object.contentBounds().center()); }
     void pressBack();
     /// A key or a pad button by SDL's name, as the window hears it. Throws for a name SDL does not know.
@@ -122,6 +124,7 @@ public:
     void padButton(const std::string& name, bool isDown);
     /// The pad's left stick, from -1 (left) to 1. While it is out of its dead zone it wins over `tilt`.
     void stick(float x);
+    void setTiltSensor(bool hasSensor) { engine.input.setTiltSensor(hasSensor); }
     void suspend();
     void resume();
 

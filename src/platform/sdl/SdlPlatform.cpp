@@ -297,6 +297,7 @@ PlatformInterfaces SdlPlatform::interfaces() {
 }
 
 void SdlPlatform::run(Engine& engine) {
+    engine.input.setTiltSensor(parts_->input.hasTiltSensor());
     pacer_.restart(realTime());
     while (!parts_->system.isExiting) {
         handleEvents(engine);
