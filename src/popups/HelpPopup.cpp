@@ -21,6 +21,8 @@ struct Lesson {
     std::string_view name;
     std::span<const Step> steps;
     std::string_view text;
+    /// Where the device cannot be tilted and that changes what the page says.
+    std::string_view textWithoutTilt = text;
     SkeletonScale skeletonScale = SkeletonScale::Default;
     float scale = 0.9f;
     float y = 0;
@@ -37,6 +39,8 @@ constexpr Lesson lessons[]{
     {.name = "Tutorial",
      .steps = tiltSteps,
      .text = "Welcome to the new world. Tilt your device to control the Bunny.",
+     .textWithoutTilt =
+         "Welcome to the new world. Use A and D, the arrow keys or the stick to control the Bunny.",
      .skeletonScale = SkeletonScale::Own,
      .scale = 0.7f,
      .y = 20},
@@ -82,7 +86,8 @@ void HelpPopup::createPages() {
         figure.setScale(lesson.scale);
         figure.y = lesson.y;
 
-        auto& text = gui_.add<Text>(std::string(lesson.text), style);
+        const bool canTilt = engine().input.hasTiltSensor();
+        auto& text = gui_.add<Text>(std::string(canTilt ? lesson.text : lesson.textWithoutTilt), style);
         text.setPosition(textHolder.center());
         text.alpha = pages_.empty() ? 1 : 0;
         pages_.push_back({&figure, &text});

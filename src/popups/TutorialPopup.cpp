@@ -32,7 +32,10 @@ bool TutorialMovePopup::touchInputBlocker(const TouchEvent& event) {
 
 Task TutorialMovePopup::explain() {
     image_.loop("tilt");
-    image_.parent()->add<Text>("Tilt your device to move the Bunny", outlinedStyle(30)).y = 200;
+    const char* lesson = engine().input.hasTiltSensor()
+                             ? "Tilt your device to move the Bunny"
+                             : "Use A and D, the arrow keys or the stick to move the Bunny";
+    image_.parent()->add<Text>(lesson, outlinedStyle(30)).y = 200;
     co_await wait(5000ms);
 
     // It blinks up from nothing, but must be seen from the first moment.

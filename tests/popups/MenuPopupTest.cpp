@@ -7,7 +7,10 @@ namespace kipzo {
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
 
 struct MenuPopupTest : GameFixture {
     MenuPopupTest() { game.sounds.playBackgroundMusic("bgm1"); }
@@ -141,6 +144,35 @@ TEST_F(MenuPopupTest, TheTiltHintStaysForFiveSecondsAndThenGoesAtATouch) {
     play.run(250ms);
     EXPECT_FALSE(hint);
     EXPECT_THAT(events, ElementsAre("hidden"));
+}
+
+TEST_F(MenuPopupTest, TheTiltLessonsNameTheKeysAndTheStickWhereTheDeviceCannotBeTilted) {
+    const auto texts = [&] {
+        std::vector<std::string> shown;
+        for (const Text* text : findShown<Text>(stage))
+            if (text->alpha > 0)
+                shown.push_back(text->text());
+        return shown;
+    };
+    const std::string tilt = "Tilt your device to move the Bunny";
+    const std::string welcome = "Welcome to the new world. Tilt your device to control the Bunny.";
+    const std::string keys = "Use A and D, the arrow keys or the stick to move the Bunny";
+    const std::string welcomeByKeys =
+        "Welcome to the new world. Use A and D, the arrow keys or the stick to control the Bunny.";
+    for (const bool canTilt : {true, false}) {
+        SCOPED_TRACE(canTilt ? "with a tilt sensor" : "without one");
+        play.setTiltSensor(canTilt);
+        Ref<Popup> hint = stage.insert(creatTutorialPopup(game, "TutorialMove"));
+        hint->show();
+        play.run(350ms);
+        Ref<HelpPopup> help = open<HelpPopup>();
+        EXPECT_THAT(texts(), IsSupersetOf({canTilt ? tilt : keys, canTilt ? welcome : welcomeByKeys}));
+        EXPECT_THAT(texts(), Not(Contains(canTilt ? keys : tilt)));
+        hint->hide();
+        help->hide();
+        play.run(500ms);
+        ASSERT_FALSE(hint || help);
+    }
 }
 
 } // namespace
