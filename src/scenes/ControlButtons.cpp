@@ -21,7 +21,9 @@ Task bounce(Group& pointer) {
 ControlButtons::ControlButtons(Game& game, const Ref<LevelMap>& currentMap, float restAlpha)
     : Group(game.engine), game_(game), currentMap_(currentMap),
       dropDownButton(addButton("drop_normal.png", {-170, 210}, restAlpha)),
-      pinwheelButton(addButton("wheel_normal.png", {-90, 60}, restAlpha)), manabar(add<ManaBar>(game)) {
+      pinwheelButton(addButton("wheel_normal.png", {-90, 60}, restAlpha)), manabar(add<ManaBar>(game)),
+      dropDownCap(addCap(dropDownButton, "s", "x", restAlpha)),
+      pinwheelCap(addCap(pinwheelButton, "w", "a", restAlpha)) {
     dropDownButton.onHold.connect(*this, [this] { startDive(); });
     dropDownButton.released.connect(*this, [this] {
         if (hero())
@@ -69,6 +71,15 @@ ActionHoldButton& ControlButtons::addButton(std::string_view frame, Vec2 fromRig
     auto& button = add<ActionHoldButton>(game_.toolkit, std::move(looks));
     button.setPosition(Vec2{game_.screen.visible().right, game_.screen.center().y} + fromRightCenter);
     return button;
+}
+
+KeyCap& ControlButtons::addCap(const ActionHoldButton& button, std::string_view key,
+                               std::string_view padButton, float restAlpha) {
+    auto& cap = add<KeyCap>(game_, button, key, padButton);
+    // On the rim at the upper left, clear of the button's picture and of the screen's edge.
+    cap.setPosition(button.position() + Vec2{-50, -50});
+    cap.alpha = restAlpha;
+    return cap;
 }
 
 void ControlButtons::showButtons(bool dropDown, bool pinwheel) {

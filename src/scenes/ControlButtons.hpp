@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/KeyCap.hpp"
 #include "scenes/ManaBar.hpp"
 #include "toolkit/ActionHoldButton.hpp"
 
@@ -9,7 +10,8 @@ class LevelMap;
 class Player;
 
 /// The hold buttons of the dive and the pinwheel, with the pinwheel's mana bar. They last for a visit of a
-/// scene. The keys and pad buttons of the dive and the glide press them as a finger would.
+/// scene. The keys and pad buttons of the dive and the glide press them as a finger would, and show on them
+/// while the player uses them.
 class ControlButtons : public Group {
     Game& game_;
     const Ref<LevelMap>& currentMap_;
@@ -22,6 +24,8 @@ public:
     ActionHoldButton& dropDownButton;
     ActionHoldButton& pinwheelButton;
     ManaBar& manabar;
+    KeyCap& dropDownCap;
+    KeyCap& pinwheelCap;
 
     void showButtons(bool dropDown, bool pinwheel);
     void recoveryFullMana() { manabar.recoveryFullMana(); }
@@ -33,6 +37,8 @@ public:
 
 private:
     ActionHoldButton& addButton(std::string_view frame, Vec2 fromRightCenter, float restAlpha);
+    KeyCap& addCap(const ActionHoldButton& button, std::string_view key, std::string_view padButton,
+                   float restAlpha);
     ActionHoldButton* buttonFor(Action action);
     bool canBeReached(const ActionHoldButton& button) const;
     Player* hero() const;

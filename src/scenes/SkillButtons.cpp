@@ -65,7 +65,13 @@ void SkillButtons::addButton(const Skill& skill) {
     DisplayObject& overlay = insert(picture("_inactive.png"));
     overlay.setPosition(button.position());
     maskAsGauge(game_, overlay);
-    tableButtons_.push_back({skill.kind, button, overlay});
+
+    const bool isRoll = skill.kind == SkillKind::Roll;
+    auto& cap = add<KeyCap>(game_, button, isRoll ? "q" : "e", isRoll ? "lb" : "rb");
+    // On the rim at the upper right, where neither the other button nor the edge is.
+    cap.setPosition(button.position() + Vec2{0.42f * button.width(), -0.42f * button.height()});
+    cap.setScale(screen.actualWidth < 900 ? 0.8f : 1);
+    tableButtons_.push_back({skill.kind, button, overlay, {}, cap});
 }
 
 void SkillButtons::updateMana(const Skill& skill) {
@@ -85,6 +91,7 @@ void SkillButtons::updateMana(const Skill& skill) {
         entry->glow = insert(game_.textures.getSprite(fmt::format("{}_glow.png", skill.image())));
         entry->glow->setPosition(entry->button->position());
         transEffect(*entry->glow);
+        entry->cap->toFront();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progress/UserData.hpp"
+#include "scenes/KeyCap.hpp"
 #include "toolkit/ActionZoomButton.hpp"
 
 namespace kipzo {
@@ -9,7 +10,8 @@ class Game;
 class LevelMap;
 
 /// One button for each learned skill. Each fills from the bottom with its skill's energy, and glows when it
-/// is full. The keys and pad buttons of the skills press them as a finger would.
+/// is full. The keys and pad buttons of the skills press them as a finger would, and show on them while the
+/// player uses them.
 class SkillButtons : public Group {
 public:
     struct Entry {
@@ -17,6 +19,7 @@ public:
         Ref<ActionZoomButton> button;
         Ref<DisplayObject> overlay;
         Ref<DisplayObject> glow;
+        Ref<KeyCap> cap;
     };
 
     explicit SkillButtons(LevelMap& map);

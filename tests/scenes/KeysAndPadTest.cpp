@@ -1,6 +1,7 @@
 #include "popups/IngamePausePopup.hpp"
 #include "scenes/ControlButtons.hpp"
 #include "scenes/IngameScene.hpp"
+#include "scenes/KeyCap.hpp"
 #include "scenes/SkillButtons.hpp"
 #include "support/TestLevel.hpp"
 #include "toolkit/ActionButton.hpp"
@@ -141,6 +142,47 @@ TEST_F(LevelControls, AKeyReleasedInAPauseLetsGoAndNoneActsUnderThePopup) {
     level.run(1s);
     ASSERT_TRUE(level.map()->isRunning());
     EXPECT_FALSE(buttons.pinwheelButton.isPressing() || level.player().isInSkill());
+}
+
+TEST_F(LevelControls, EachButtonShowsTheKeyOrPadButtonThatPressesItWhileThoseWereUsedLast) {
+    const auto caps = [&] {
+        std::vector<std::string> shown;
+        for (const KeyCap* cap :
+             {&buttons.dropDownCap, &buttons.pinwheelCap, skills[0].cap.get(), skills[1].cap.get()})
+            shown.push_back(cap->shown() ? cap->shown()->name : "-");
+        return shown;
+    };
+    const std::vector<std::string> none(4, "-");
+    const std::vector<std::string> keys{"cap_key_s.png", "cap_key_w.png", "cap_key_q.png", "cap_key_e.png"};
+    const std::vector<std::string> pad{"cap_pad_x.png", "cap_pad_a.png", "cap_pad_lb.png", "cap_pad_rb.png"};
+    EXPECT_EQ(caps(), none) << "before anything was pressed";
+
+    const Vec2 sky{400, 200};
+    struct Step {
+        const char* input;
+        std::function<void()> give;
+        const std::vector<std::string>& shows;
+    };
+    // Each holds on, as a player's hands would.
+    const Step steps[] = {
+        {"a steering key", [&] { level.key("d", true); }, keys},
+        {"the stick", [&] { level.stick(0.5f); }, pad},
+        {"a tap", [&] { level.tap(sky); }, none},
+        {"the d-pad", [&] { level.padButton("dpleft", true); }, pad},
+        {"a click", [&] { level.click(sky); }, none},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.input);
+        step.give();
+        level.run(50ms);
+        EXPECT_EQ(caps(), step.shows);
+    }
+
+    level.key("left", true);
+    buttons.showButtons(true, false);
+    level.run(50ms);
+    EXPECT_EQ(caps(), (std::vector<std::string>{keys[0], "-", keys[2], keys[3]}))
+        << "a hidden button has none";
 }
 
 TEST(KeyboardTilt, TheKeysOfOtherControlsKeepTheHeldLean) {
