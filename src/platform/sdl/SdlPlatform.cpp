@@ -6,6 +6,7 @@
 #include "platform/sdl/SdlGraphics.hpp"
 #include "platform/sdl/SdlInput.hpp"
 
+#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -35,6 +36,19 @@ sdl::Subsystem startVideo() {
     if (std::string_view(SDL_GetPlatform()) == "Linux" && !SDL_getenv("XDG_RUNTIME_DIR"))
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM", SDL_HINT_DEFAULT);
     return sdl::Subsystem(SDL_INIT_VIDEO);
+}
+
+/// Installed, the icons lie where the desktop looks for them, named as the package names the game to it.
+constexpr const char* installedIcon = "../../icons/hicolor/128x128/apps/io.github.skychimeworks.kipzo.png";
+
+/// For the window manager's title bar, and for docks that cannot tie the window to the desktop entry.
+void showIcon(SDL_Window* window, const Files& files, const std::filesystem::path& resources) {
+    constexpr const char* baked = "icons/128.png";
+    const std::filesystem::path path = files.exists(baked)
+                                           ? std::filesystem::path(files.fullPath(baked, Directory::Resource))
+                                           : resources / installedIcon;
+    if (const sdl::Surface icon(IMG_Load(path.c_str())); icon)
+        SDL_SetWindowIcon(window, icon.get());
 }
 
 /// Left to itself, SDL falls back on drivers that show nothing, and the game would run unseen.
@@ -268,11 +282,16 @@ SdlPlatform::SdlPlatform(const char* title, Size windowSize) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     auto folders = findFolders(title);
+    const std::filesystem::path resources = folders.resources.empty() ? "" : folders.resources.front();
+    // Docks tie the window to the desktop entry by its class, which should not hang on the program's name.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", title, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", title, 0);
     // Held until the window holds it: an X server may reset when its last client leaves, and refuse the next.
     const sdl::Subsystem video = startVideo();
     if (!hasDisplay(video))
         throw Error("There is no display to open a window on");
     parts_ = std::make_unique<Parts>(std::move(folders), title, windowSize);
+    showIcon(parts_->graphics.renderer.window(), parts_->files, resources);
     const auto settings = nlohmann::json::parse(
         parts_->files.read(displaySettings, Directory::Documents).value_or(""), nullptr, false);
     if (settings.is_object() && settings.value("fullScreen", false))
