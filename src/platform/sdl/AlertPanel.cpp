@@ -132,7 +132,8 @@ private:
     std::vector<Color> pixels_;
 };
 
-/// A rounded box as a polygon, for what is drawn over the card.
+/// A rounded box as a polygon, for what is drawn over the card. Where a side has no length, its ends would be
+/// one point twice, which has no edge to smooth.
 std::vector<Vec2> roundedOutline(const Rect& area, float radius) {
     std::vector<Vec2> points;
     constexpr int steps = 8;
@@ -140,7 +141,7 @@ std::vector<Vec2> roundedOutline(const Rect& area, float radius) {
         Vec2{area.right - radius, area.bottom - radius}, Vec2{area.left + radius, area.bottom - radius},
         Vec2{area.left + radius, area.top + radius}, Vec2{area.right - radius, area.top + radius}};
     for (int corner = 0; corner < 4; ++corner)
-        for (int step = 0; step <= steps; ++step) {
+        for (int step = 0; step < steps; ++step) {
             const float angle = std::numbers::pi_v<float> / 2 *
                                 (static_cast<float>(corner) + static_cast<float>(step) / steps);
             points.push_back(corners[static_cast<std::size_t>(corner)] +
@@ -352,8 +353,8 @@ const AlertPanel::Layout& AlertPanel::layout(Size pixels) {
     painting.shadow(local(made.panel).moved({0, 8 * unit}), 30 * unit, shadowReach * unit, 0.45f);
     painting.box(local(made.panel), 30 * unit, wood, 3 * unit);
     painting.highlight(local(made.panel.grown(-5 * unit)), 26 * unit, 0.25f);
-    const Rect page = made.panel.grown(-14 * unit);
-    painting.box(local(Rect{page.left, page.top + 10 * unit, page.right, page.bottom}), 20 * unit, cream,
+    const Rect page = made.panel.grown(-18 * unit);
+    painting.box(local(Rect{page.left, page.top + 8 * unit, page.right, page.bottom}), 16 * unit, cream,
                  2.5f * unit);
     painting.shadow(local(made.ribbon).moved({0, 5 * unit}), made.ribbon.height() / 2, 6 * unit, 0.35f);
     painting.box(local(made.ribbon), made.ribbon.height() / 2, berry, 3 * unit);
