@@ -103,7 +103,12 @@ start
 class=$(xprop -id "$window" WM_CLASS)
 echo "$class"
 [ "$class" == "WM_CLASS(STRING) = \"$entryClass\", \"$entryClass\"" ] || fail "the desktop entry says $entryClass"
-icon=$(xprop -id "$window" _NET_WM_ICON | head -1)
+# The game sets it just after the window shows.
+for _ in $(seq 50); do
+    icon=$(xprop -id "$window" _NET_WM_ICON | head -1)
+    [[ $icon == *"Icon (128 x 128)"* ]] && break
+    sleep 0.1
+done
 echo "$icon"
 [[ $icon == *"Icon (128 x 128)"* ]] || fail "the window has no icon"
 
