@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Drives the real game in a real window, with real key and mouse events, and switches it to full screen and back.
+# Drives the real game in a real window, with real key and mouse events, switches it to full screen and back, and
+# ends it in every way that a desktop can while an alert is up.
 #   window.sh PATH_TO_KIPZO
 set -euo pipefail
 game=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
 
 fail() {
     echo "FAILED: $*" >&2
@@ -32,7 +34,8 @@ mkdir -p "$(dirname "$save")"
 echo '{"currentMap": {"name": "Valley", "index": 1}, "preMap": {"name": "Valley", "index": 1}, "numCoin": 0}' >"$save"
 
 start() {
-    "$game" &
+    # A shell without job control starts its jobs deaf to Ctrl-C, which a terminal's player never is.
+    env --default-signal=INT "$game" &
     pid=$!
     trap 'kill $pid 2>/dev/null || true' EXIT
     window=$(timeout 60 xdotool search --sync --name '^Kipzo$')
@@ -92,3 +95,87 @@ xdotool windowfocus "$window" key F11
 expectGeometry "$windowed" "F11 did not bring the window back after a restart"
 kill -TERM $pid
 wait $pid || true
+
+# The dock ties the window to the desktop entry by its class, and shows the window's own icon.
+entryClass=$(sed -n 's/^StartupWMClass=//p' "$here/../packaging/kipzo.desktop.in")
+[ -n "$entryClass" ] || fail "the desktop entry names no window class"
+start
+class=$(xprop -id "$window" WM_CLASS)
+echo "$class"
+[ "$class" == "WM_CLASS(STRING) = \"$entryClass\", \"$entryClass\"" ] || fail "the desktop entry says $entryClass"
+# The game sets it just after the window shows.
+for _ in $(seq 50); do
+    icon=$(xprop -id "$window" _NET_WM_ICON | head -1)
+    [[ $icon == *"Icon (128 x 128)"* ]] && break
+    sleep 0.1
+done
+echo "$icon"
+[[ $icon == *"Icon (128 x 128)"* ]] || fail "the window has no icon"
+
+# The sign-in button, whose connectivity test fails here without sending anything, is the quickest way to an alert.
+# Its panel is cream where the menu behind it has sky and clouds.
+isAlertUp() {
+    local pixel
+    pixel=$(import -window "$window" -crop 1x1+318+336 -depth 8 txt:- | grep -o 'srgb([0-9,]*)' | tr -dc '0-9,')
+    IFS=, read -r red green blue <<<"$pixel"
+    [ "$red" -gt 230 ] && [ "$green" -gt 190 ] && [ $((red - blue)) -gt 30 ]
+}
+openAlert() {
+    for _ in $(seq 60); do
+        xdotool mousemove --window "$window" 80 80 click 1
+        sleep 0.5
+        isAlertUp && return
+    done
+    fail "Sign in showed no alert"
+}
+
+# Waits for the game to end after $1, which must take it less than 2 s, and leave the record as it was.
+cp "$save" "$XDG_DATA_HOME/record.before"
+endsBy() {
+    local began
+    began=$(date +%s%N)
+    "${@:2}"
+    for _ in $(seq 200); do
+        kill -0 $pid 2>/dev/null || break
+        sleep 0.01
+    done
+    local took=$((($(date +%s%N) - began) / 1000000))
+    kill -0 $pid 2>/dev/null && fail "the game was still running 2 s after $1"
+    wait $pid || fail "after $1 the game gave the exit code $?"
+    echo "$1 ended the game in $took ms"
+    cmp -s "$save" "$XDG_DATA_HOME/record.before" || fail "$1 changed the record"
+}
+
+# What the window manager sends when its close button is pressed.
+closeWindow() {
+    perl -MX11::Protocol -e '
+        my $x = X11::Protocol->new;
+        my $window = $ARGV[0];
+        $x->SendEvent($window, 0, 0, $x->pack_event(name => "ClientMessage", window => $window,
+            type => $x->atom("WM_PROTOCOLS"), format => 32,
+            data => pack("L5", $x->atom("WM_DELETE_WINDOW"), 0, 0, 0, 0)));
+        $x->GetInputFocus;' "$window"
+}
+
+openAlert
+endsBy "a TERM signal while the alert was up" kill -TERM $pid
+start
+openAlert
+endsBy "an INT signal while the alert was up" kill -INT $pid
+start
+openAlert
+endsBy "closing the window while the alert was up" closeWindow
+start
+sleep 3
+endsBy "a TERM signal on the menu" kill -TERM $pid
+
+# And the game's own way out: the quit card that Escape brings up on the menu, and its Yes.
+start
+for _ in $(seq 60); do
+    xdotool windowfocus "$window" key Escape
+    sleep 1.5
+    xdotool mousemove --window "$window" 443 455 click 1
+    sleep 0.5
+    kill -0 $pid 2>/dev/null || break
+done
+endsBy "the quit card" true

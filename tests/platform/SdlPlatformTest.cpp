@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlPlatform.hpp"
 #include "platform/headless/Simulation.hpp"
+#include "platform/sdl/AlertPanel.hpp"
 #include "platform/sdl/Sdl.hpp"
 
 #include <SDL.h>
@@ -19,6 +20,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// The real platform, on a window that nobody sees and a sound device that nobody hears.
 class RealPlatform : public testing::Test, public Owner {
@@ -306,6 +308,176 @@ TEST_F(RealPlatform, AStoppedStreamGoesOnFromItsPlaceUntilItIsRewoundAndHasItsCh
     while (audio.isPlaying(1) && Mix_GetMusicPosition(nullptr) > end - 1)
         std::this_thread::sleep_for(10ms);
     EXPECT_TRUE(audio.isPlaying(1)) << "it loops";
+}
+
+TEST_F(RealPlatform, AnAlertHoldsTheGameStillAndTakesItsInputUntilItIsDismissedAndTheGameGoesOnAfterwards) {
+    std::vector<std::string> reached;
+    engine.input.setFocus(engine.stage);
+    engine.stage.touch.connect(*this, [&](const TouchEvent&) {
+        reached.emplace_back("touch");
+        return true;
+    });
+    engine.input.key.connect(*this, [&](const KeyEvent& key) {
+        reached.push_back(key.keyName);
+        return false;
+    });
+    std::vector<int> dismissed;
+    std::optional<Millis> dismissedAt;
+    engine.system.showAlert({"Error", "Nothing reaches the game meanwhile", {"Close"}}, [&](int button) {
+        dismissed.push_back(button);
+        dismissedAt = engine.now();
+    });
+    const auto key = [](SDL_Keycode code, bool isDown) {
+        send({.key = {.type = static_cast<Uint32>(isDown ? SDL_KEYDOWN : SDL_KEYUP),
+                      .state = static_cast<Uint8>(isDown ? SDL_PRESSED : SDL_RELEASED),
+                      .keysym = {.sym = code}}});
+    };
+    send({.tfinger = {.type = SDL_FINGERDOWN, .x = 0.1f, .y = 0.1f}});
+    key(SDLK_RIGHT, true);
+    key(SDLK_RETURN, true);
+    // The key that dismissed it is let go of afterwards, and the game never heard it pressed.
+    key(SDLK_RETURN, false);
+    key(SDLK_RIGHT, false);
+    int frames = 0;
+    engine.enterFrame.connect(*this, [&] {
+        if (++frames == 1)
+            key(SDLK_LEFT, true);
+        else if (frames == 3)
+            send({.type = SDL_QUIT});
+    });
+    const Millis before = engine.now();
+    platform.run(engine);
+    EXPECT_THAT(dismissed, ElementsAre(0));
+    EXPECT_EQ(dismissedAt, before) << "no frame stepped behind the alert";
+    EXPECT_THAT(reached, ElementsAre("left"));
+}
+
+TEST_F(RealPlatform, ClosingTheWindowWhileAnAlertIsUpEndsTheGameWithoutDismissingIt) {
+    std::vector<SystemEvent> events;
+    engine.systemEvent.connect(*this, [&](SystemEvent event) { events.push_back(event); });
+    bool isDismissed = false;
+    engine.system.showAlert({"Error", "Still up", {"Close"}}, [&](int) { isDismissed = true; });
+    send({.type = SDL_QUIT});
+    platform.run(engine);
+    EXPECT_FALSE(isDismissed);
+    EXPECT_THAT(events, ElementsAre(SystemEvent::Suspend, SystemEvent::Exit));
+}
+
+/// The alerts alone, in the picture of a window nobody sees.
+class Alerts : public RealPlatform {
+protected:
+    AlertPanel alerts{engine.graphics, window()};
+    Size pixels = engine.graphics.pixelSize();
+    /// The window and the picture are the same size here.
+    Transform toPixels = Transform::of({}, 0, pixels.width, pixels.height);
+    std::vector<std::pair<std::string, int>> dismissed;
+
+    void add(const std::string& title, std::vector<std::string> buttons) {
+        alerts.add({title, "Something went wrong", std::move(buttons)},
+                   [this, title](int button) { dismissed.emplace_back(title, button); });
+    }
+
+    bool key(SDL_Keycode code, bool isDown, bool isRepeat = false) {
+        return alerts.handle({.key = {.type = static_cast<Uint32>(isDown ? SDL_KEYDOWN : SDL_KEYUP),
+                                      .state = static_cast<Uint8>(isDown ? SDL_PRESSED : SDL_RELEASED),
+                                      .repeat = static_cast<Uint8>(isRepeat),
+                                      .keysym = {.sym = code}}},
+                             toPixels);
+    }
+    bool mouse(bool isDown, Vec2 at) {
+        return alerts.handle(
+            {.button = {.type = static_cast<Uint32>(isDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+                        .button = SDL_BUTTON_LEFT,
+                        .state = static_cast<Uint8>(isDown ? SDL_PRESSED : SDL_RELEASED),
+                        .x = static_cast<Sint32>(at.x),
+                        .y = static_cast<Sint32>(at.y)}},
+            toPixels);
+    }
+    bool finger(Uint32 type, Vec2 at) {
+        return alerts.handle(
+            {.tfinger = {.type = type, .fingerId = 7, .x = at.x / pixels.width, .y = at.y / pixels.height}},
+            toPixels);
+    }
+    bool padButton(Uint8 button, bool isDown) {
+        return alerts.handle({.cbutton = {.type = static_cast<Uint32>(isDown ? SDL_CONTROLLERBUTTONDOWN
+                                                                             : SDL_CONTROLLERBUTTONUP),
+                                          .which = 3,
+                                          .button = button,
+                                          .state = static_cast<Uint8>(isDown ? SDL_PRESSED : SDL_RELEASED)}},
+                             toPixels);
+    }
+    Vec2 centreOf(std::size_t button) { return alerts.buttonAreas(pixels).at(button).center(); }
+};
+
+TEST_F(Alerts, ComeOneAtATimeInOrderAndEachTellsWhichButtonDismissedIt) {
+    add("first", {"Close"});
+    add("second", {"Yes", "No", "Later"});
+    add("third", {"Ok"});
+    add("fourth", {"Ok", "Cancel"});
+    add("fifth", {"Ok", "Cancel"});
+    EXPECT_TRUE(key(SDLK_RETURN, true));
+    EXPECT_TRUE(key(SDLK_RETURN, false));
+    EXPECT_TRUE(mouse(true, centreOf(2)));
+    EXPECT_TRUE(mouse(false, centreOf(2)));
+    EXPECT_TRUE(padButton(SDL_CONTROLLER_BUTTON_A, true));
+    EXPECT_TRUE(finger(SDL_FINGERDOWN, centreOf(1)));
+    EXPECT_TRUE(finger(SDL_FINGERUP, centreOf(1)));
+    EXPECT_TRUE(key(SDLK_SPACE, true));
+    EXPECT_THAT(dismissed, ElementsAre(std::pair{"first", 0}, std::pair{"second", 2}, std::pair{"third", 0},
+                                       std::pair{"fourth", 1}, std::pair{"fifth", 0}));
+    EXPECT_FALSE(alerts.isShowing());
+    EXPECT_TRUE(padButton(SDL_CONTROLLER_BUTTON_A, false)) << "let go of after it pressed the button";
+    EXPECT_TRUE(key(SDLK_SPACE, false));
+    EXPECT_FALSE(key(SDLK_SPACE, true)) << "the game's again";
+}
+
+TEST_F(Alerts, OnlyAPressAndALettingGoOnOneButtonPressIt) {
+    add("alert", {"Yes", "No"});
+    const Vec2 yes = centreOf(0);
+    const Vec2 no = centreOf(1);
+    const Vec2 outside{2, 2};
+    // Each pair is where the pointer goes down and where it is let go.
+    for (const auto& [down, up] : {std::pair{yes, no}, std::pair{outside, yes}, std::pair{no, outside}}) {
+        EXPECT_TRUE(mouse(true, down));
+        EXPECT_TRUE(mouse(false, up));
+        EXPECT_TRUE(finger(SDL_FINGERDOWN, down));
+        EXPECT_TRUE(finger(SDL_FINGERUP, up));
+    }
+    EXPECT_TRUE(key(SDLK_RETURN, true, true)) << "a key that repeats was pressed before";
+    EXPECT_TRUE(key(SDLK_ESCAPE, true));
+    EXPECT_TRUE(key(SDLK_a, false)) << "pressed before the alert came";
+    EXPECT_THAT(dismissed, IsEmpty());
+    EXPECT_TRUE(key(SDLK_KP_ENTER, true));
+    EXPECT_THAT(dismissed, ElementsAre(std::pair{"alert", 0}));
+    EXPECT_TRUE(key(SDLK_ESCAPE, false)) << "pressed while it was up";
+    EXPECT_FALSE(key(SDLK_a, false));
+}
+
+TEST_F(Alerts, AreDrawnWithinTheirPictureWithTheMessageWrappedAndTheButtonsApart) {
+    const std::string longMessage(40, 'x');
+    for (const Size size : {Size{400, 320}, Size{1136, 640}, Size{1920, 1080}}) {
+        for (const auto& buttons : std::vector<std::vector<std::string>>{
+                 {"Close"}, {"Yes", "No"}, {"Keep playing", "Go back to the menu", "Quit"}}) {
+            alerts.add(
+                {"Error", longMessage + " " + longMessage + " and some short words after them", buttons},
+                nullptr);
+            const std::vector<Rect> areas = alerts.buttonAreas(size);
+            ASSERT_EQ(areas.size(), buttons.size());
+            for (std::size_t i = 0; i < areas.size(); ++i)
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(areas[i].intersects(areas[j])) << buttons[i] << " over " << buttons[j];
+            const DrawList& list = alerts.draw(size);
+            for (const DrawList::Vertex& vertex : list.vertices())
+                EXPECT_TRUE(Rect::at({-1, -1}, {size.width + 2, size.height + 2}).contains(vertex.position))
+                    << size.width << ": " << vertex.position.x << ", " << vertex.position.y;
+            for (const Rect& area : areas)
+                EXPECT_TRUE(Rect::at({}, size).contains(area.center()));
+            alerts.handle(
+                {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_RETURN}}},
+                toPixels);
+            ASSERT_FALSE(alerts.isShowing());
+        }
+    }
 }
 
 } // namespace

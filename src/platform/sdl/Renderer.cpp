@@ -221,7 +221,10 @@ void Renderer::draw(const DrawList& list, const SDL_Rect& viewport) {
     restoreTarget();
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
+    drawOver(list);
+}
 
+void Renderer::drawOver(const DrawList& list) {
     // Those not decoded yet are decoded side by side rather than one after another as they are drawn.
     for (const DrawList::Command& command : list.commands()) {
         const Texture* texture = nullptr;

@@ -80,6 +80,8 @@ public:
 
     /// Draws into a part of the window, and black around it.
     void draw(const DrawList& list, const SDL_Rect& viewport);
+    /// Draws over what the last `draw` left, in its viewport.
+    void drawOver(const DrawList& list);
     void present();
     /// Waits for the drawing to be done.
     void finish();

@@ -1,14 +1,15 @@
 #include "platform/sdl/SdlPlatform.hpp"
 
+#include "platform/sdl/AlertPanel.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlFiles.hpp"
 #include "platform/sdl/SdlGraphics.hpp"
 #include "platform/sdl/SdlInput.hpp"
 
+#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <deque>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -35,6 +36,19 @@ sdl::Subsystem startVideo() {
     if (std::string_view(SDL_GetPlatform()) == "Linux" && !SDL_getenv("XDG_RUNTIME_DIR"))
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM", SDL_HINT_DEFAULT);
     return sdl::Subsystem(SDL_INIT_VIDEO);
+}
+
+/// Installed, the icons lie where the desktop looks for them, named as the package names the game to it.
+constexpr const char* installedIcon = "../../icons/hicolor/128x128/apps/io.github.skychimeworks.kipzo.png";
+
+/// For the window manager's title bar, and for docks that cannot tie the window to the desktop entry.
+void showIcon(SDL_Window* window, const Files& files, const std::filesystem::path& resources) {
+    constexpr const char* baked = "icons/128.png";
+    const std::filesystem::path path = files.exists(baked)
+                                           ? std::filesystem::path(files.fullPath(baked, Directory::Resource))
+                                           : resources / installedIcon;
+    if (const sdl::Surface icon(IMG_Load(path.c_str())); icon)
+        SDL_SetWindowIcon(window, icon.get());
 }
 
 /// Left to itself, SDL falls back on drivers that show nothing, and the game would run unseen.
@@ -80,7 +94,10 @@ public:
         return {static_cast<float>(area.w), static_cast<float>(area.h)};
     }
 
-    void draw(const DrawList& list) override {
+    void draw(const DrawList& list) override { draw(list, nullptr); }
+
+    /// With an overlay drawn over the game's picture, in the same pixels.
+    void draw(const DrawList& list, const DrawList* overlay) {
         std::vector<std::shared_ptr<const sdl::LazyTexture>> fresh;
         for (const auto& texture : std::exchange(loaded_, {}))
             if (auto alive = texture.lock())
@@ -135,6 +152,8 @@ public:
             largest->decodeAhead();
         }
         renderer.draw(list, viewport());
+        if (overlay)
+            renderer.drawOver(*overlay);
         renderer.present();
     }
 
@@ -164,6 +183,14 @@ public:
         const Size seen{output.width * scale, output.height * scale};
         const Rect window = Rect::around(screen.center(), seen);
         return Transform::of({window.left, window.top}, 0, seen.width, seen.height);
+    }
+
+    /// From shares of the window to pixels of the picture.
+    Transform toPixels() const {
+        const Size output = renderer.outputSize();
+        const SDL_Rect area = viewport();
+        return Transform::of({static_cast<float>(-area.x), static_cast<float>(-area.y)}, 0, output.width,
+                             output.height);
     }
 
     sdl::Renderer renderer;
@@ -196,14 +223,14 @@ private:
 
 class SdlSystem : public System {
 public:
-    explicit SdlSystem(SDL_Window* window) : window_(window) {}
+    SdlSystem(SDL_Window* window, AlertPanel& alerts) : window_(window), alerts_(alerts) {}
 
     Millis frameClock() const override { return frameTime * frames; }
     Millis wallClock() const override { return std::chrono::system_clock::now().time_since_epoch(); }
     bool isAndroid() const override { return isRunningOnAndroid(); }
 
     void showAlert(Alert alert, std::function<void(int)> onDismiss) override {
-        alerts_.emplace_back(std::move(alert), std::move(onDismiss));
+        alerts_.add(std::move(alert), std::move(onDismiss));
     }
     void openUrl(const std::string& url) override { SDL_OpenURL(url.c_str()); }
     void requestExit() override { isExiting = true; }
@@ -220,39 +247,13 @@ public:
     }
     void writeLog(std::string_view line) override { fmt::print("{}\n", line); }
 
-    /// SDL's boxes block, so they are shown between frames.
-    void showPendingAlerts() {
-        while (!alerts_.empty()) {
-            const auto [alert, onDismiss] = std::move(alerts_.front());
-            alerts_.pop_front();
-            const int pressed = showBox(alert);
-            if (onDismiss)
-                onDismiss(pressed);
-        }
-    }
-
     long frames = 0;
     bool isExiting = false;
 
 private:
-    int showBox(const Alert& alert) const {
-        std::vector<SDL_MessageBoxButtonData> buttons;
-        for (const std::string& label : alert.buttons) {
-            const Uint32 flags = buttons.empty() ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
-            buttons.push_back({flags, static_cast<int>(buttons.size()), label.c_str()});
-        }
-        const SDL_MessageBoxData box{
-            SDL_MESSAGEBOX_WARNING,           window_,       alert.title.c_str(), alert.message.c_str(),
-            static_cast<int>(buttons.size()), buttons.data()};
-        int pressed = 0;
-        if (SDL_ShowMessageBox(&box, &pressed) != 0)
-            fmt::print(stderr, "{}: {}\n", alert.title, alert.message);
-        return std::max(pressed, 0);
-    }
-
     SDL_Window* window_;
+    AlertPanel& alerts_;
     sdl::Handle<SDL_Cursor, SDL_FreeCursor> cursor_;
-    std::deque<std::pair<Alert, std::function<void(int)>>> alerts_;
 };
 
 } // namespace
@@ -260,11 +261,13 @@ private:
 struct SdlPlatform::Parts {
     Parts(SdlFiles::Folders folders, const char* title, Size windowSize)
         : files(std::move(folders)), graphics(files, title, windowSize), audio(files),
-          system(graphics.renderer.window()), input(graphics.renderer.window()) {}
+          alerts(graphics, graphics.renderer.window()), system(graphics.renderer.window(), alerts),
+          input(graphics.renderer.window()) {}
 
     SdlFiles files;
     WindowGraphics graphics;
     SdlAudio audio;
+    AlertPanel alerts;
     SdlSystem system;
     SdlInput input;
     /// Where the window was before it went full screen.
@@ -279,11 +282,16 @@ SdlPlatform::SdlPlatform(const char* title, Size windowSize) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     auto folders = findFolders(title);
+    const std::filesystem::path resources = folders.resources.empty() ? "" : folders.resources.front();
+    // Docks tie the window to the desktop entry by its class, which should not hang on the program's name.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", title, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", title, 0);
     // Held until the window holds it: an X server may reset when its last client leaves, and refuse the next.
     const sdl::Subsystem video = startVideo();
     if (!hasDisplay(video))
         throw Error("There is no display to open a window on");
     parts_ = std::make_unique<Parts>(std::move(folders), title, windowSize);
+    showIcon(parts_->graphics.renderer.window(), parts_->files, resources);
     const auto settings = nlohmann::json::parse(
         parts_->files.read(displaySettings, Directory::Documents).value_or(""), nullptr, false);
     if (settings.is_object() && settings.value("fullScreen", false))
@@ -303,8 +311,17 @@ void SdlPlatform::run(Engine& engine) {
         handleEvents(engine);
         if (!isSuspended_)
             stepDueFrames(engine);
-        parts_->graphics.draw(engine.buildDrawList());
-        parts_->system.showPendingAlerts();
+        AlertPanel& alerts = parts_->alerts;
+        // An alert takes the input from its first picture on, so the game lets go of what it held, as when
+        // the window loses the focus.
+        if (const bool wasShowing = std::exchange(isShowingAlert_, alerts.isShowing());
+            alerts.isShowing() && !wasShowing) {
+            engine.input.cancelTouches();
+            parts_->input.releaseAll(engine.input);
+        }
+        const DrawList& game = engine.buildDrawList();
+        parts_->graphics.draw(game,
+                              alerts.isShowing() ? &alerts.draw(parts_->graphics.pixelSize()) : nullptr);
         if (isSuspended_)
             SDL_WaitEventTimeout(nullptr, 250);
         else
@@ -317,7 +334,8 @@ void SdlPlatform::run(Engine& engine) {
 }
 
 void SdlPlatform::stepDueFrames(Engine& engine) {
-    for (int steps = pacer_.takeSteps(realTime()); steps > 0; --steps) {
+    // The game stands still while an alert is up, and the pictures keep their pace.
+    for (int steps = pacer_.takeSteps(realTime()); steps > 0 && !parts_->alerts.isShowing(); --steps) {
         ++parts_->system.frames;
         engine.input.accelerometer.emit(parts_->input.readTilt());
         engine.step();
@@ -336,7 +354,7 @@ void SdlPlatform::handleEvents(Engine& engine) {
         else if (event.type == SDL_APP_DIDENTERFOREGROUND || windowEvent == SDL_WINDOWEVENT_FOCUS_GAINED ||
                  windowEvent == SDL_WINDOWEVENT_RESTORED)
             setSuspended(engine, false);
-        else if (!isSuspended_ &&
+        else if (!parts_->alerts.handle(event, parts_->graphics.toPixels()) && !isSuspended_ &&
                  parts_->input.handle(event, engine.input, parts_->graphics.toContent(engine.screen)))
             setFullScreen(!parts_->windowed);
     }

@@ -30,6 +30,7 @@ private:
 
     std::unique_ptr<Parts> parts_;
     bool isSuspended_ = false;
+    bool isShowingAlert_ = false;
     FramePacer pacer_;
 };
 
