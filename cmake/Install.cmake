@@ -39,6 +39,9 @@ add_custom_command(OUTPUT changelog.gz COMMAND gzip -9nc ${packaging}/changelog 
                    DEPENDS ${packaging}/changelog)
 add_custom_target(changelog ALL DEPENDS changelog.gz)
 install(FILES ${packaging}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION share/doc/kipzo)
+add_custom_command(OUTPUT kipzo.6.gz COMMAND gzip -9nc ${packaging}/kipzo.6 > kipzo.6.gz DEPENDS ${packaging}/kipzo.6)
+add_custom_target(manual ALL DEPENDS kipzo.6.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kipzo.6.gz DESTINATION share/man/man6)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kipzo)
@@ -55,9 +58,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KIPZO_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL opens OpenGL and the Mesa drivers at run time, and the game libcurl and libsecret once it needs them
-# (engine/SharedLibrary.hpp), so no library of the game names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libgl1-mesa-dri, libcurl4, libsecret-1-0")
+# SDL opens OpenGL and the Mesa drivers at run time, so no library of the game names them. The game opens libcurl
+# and libsecret only once it needs them (engine/SharedLibrary.hpp), and does without them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libgl1-mesa-dri, fonts-dosis")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcurl4, libsecret-1-0")
+# The package takes the font from Debian's own package instead of a copy, which other installs keep.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/SystemFont.cmake)
 # The pictures and sounds are compressed already, so a slower compressor would gain little.
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 set(CPACK_STRIP_FILES ON)
