@@ -24,13 +24,14 @@ install(FILES ${KIPZO_RESOURCE_DIR}/icons/scalable.svg DESTINATION share/icons/h
 configure_file(${packaging}/kipzo.metainfo.xml.in ${KIPZO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${KIPZO_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 
-# A menu entry needs the whole path of the program, which only the install itself knows.
+# A menu entry needs the whole path of the program, which only the install itself knows. Its mode must not
+# follow that of the checkout, which the umask made.
 install(CODE "
     set(KIPZO_APP_ID ${KIPZO_APP_ID})
     get_filename_component(KIPZO_GAME \${CMAKE_INSTALL_PREFIX}/games/kipzo ABSOLUTE)
     set(entry \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${KIPZO_APP_ID}.desktop)
     message(STATUS \"Installing: \${entry}\")
-    configure_file(${packaging}/kipzo.desktop.in \${entry} @ONLY)
+    configure_file(${packaging}/kipzo.desktop.in \${entry} @ONLY NO_SOURCE_PERMISSIONS)
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \${entry})
 ")
 
