@@ -35,7 +35,8 @@ install(CODE "
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \${entry})
 ")
 
-# Debian wants its changelogs compressed without a time stamp, so that rebuilding gives the same bytes.
+# Debian wants its changelogs and manual pages compressed without a time stamp, so that rebuilding gives the same
+# bytes.
 add_custom_command(OUTPUT changelog.gz COMMAND gzip -9nc ${packaging}/changelog > changelog.gz
                    DEPENDS ${packaging}/changelog)
 add_custom_target(changelog ALL DEPENDS changelog.gz)
