@@ -24,21 +24,26 @@ install(FILES ${KIPZO_RESOURCE_DIR}/icons/scalable.svg DESTINATION share/icons/h
 configure_file(${packaging}/kipzo.metainfo.xml.in ${KIPZO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${KIPZO_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 
-# A menu entry needs the whole path of the program, which only the install itself knows.
+# A menu entry needs the whole path of the program, which only the install itself knows. Its mode must not
+# follow that of the checkout, which the umask made.
 install(CODE "
     set(KIPZO_APP_ID ${KIPZO_APP_ID})
     get_filename_component(KIPZO_GAME \${CMAKE_INSTALL_PREFIX}/games/kipzo ABSOLUTE)
     set(entry \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${KIPZO_APP_ID}.desktop)
     message(STATUS \"Installing: \${entry}\")
-    configure_file(${packaging}/kipzo.desktop.in \${entry} @ONLY)
+    configure_file(${packaging}/kipzo.desktop.in \${entry} @ONLY NO_SOURCE_PERMISSIONS)
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \${entry})
 ")
 
-# Debian wants its changelogs compressed without a time stamp, so that rebuilding gives the same bytes.
+# Debian wants its changelogs and manual pages compressed without a time stamp, so that rebuilding gives the same
+# bytes.
 add_custom_command(OUTPUT changelog.gz COMMAND gzip -9nc ${packaging}/changelog > changelog.gz
                    DEPENDS ${packaging}/changelog)
 add_custom_target(changelog ALL DEPENDS changelog.gz)
 install(FILES ${packaging}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION share/doc/kipzo)
+add_custom_command(OUTPUT kipzo.6.gz COMMAND gzip -9nc ${packaging}/kipzo.6 > kipzo.6.gz DEPENDS ${packaging}/kipzo.6)
+add_custom_target(manual ALL DEPENDS kipzo.6.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kipzo.6.gz DESTINATION share/man/man6)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kipzo)
@@ -55,9 +60,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KIPZO_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL opens OpenGL and the Mesa drivers at run time, and the game libcurl and libsecret once it needs them
-# (engine/SharedLibrary.hpp), so no library of the game names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libgl1-mesa-dri, libcurl4, libsecret-1-0")
+# SDL opens OpenGL and the Mesa drivers at run time, so no library of the game names them. The game opens libcurl
+# and libsecret only once it needs them (engine/SharedLibrary.hpp), and does without them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libgl1-mesa-dri, fonts-dosis")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcurl4, libsecret-1-0")
+# The package takes the font from Debian's own package instead of a copy, which other installs keep.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/SystemFont.cmake)
 # The pictures and sounds are compressed already, so a slower compressor would gain little.
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 set(CPACK_STRIP_FILES ON)

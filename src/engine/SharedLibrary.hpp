@@ -12,8 +12,13 @@ namespace kipzo {
 /// what they pull in, are some 6 MB of resident memory.
 ///
 /// It stays loaded once it has been opened, since those libraries register handlers that run at exit.
+///
+/// The libraries are looked for where the system keeps them, or only in the folder that the environment's
+/// KIPZO_LIBRARY_DIR names, in which a test plays a system without them.
 class SharedLibrary {
 public:
+    static constexpr const char* folderVariable = "KIPZO_LIBRARY_DIR";
+
     /// Throws an Error where the library cannot be opened.
     explicit SharedLibrary(const std::string& file);
 
