@@ -104,8 +104,10 @@ class=$(xprop -id "$window" WM_CLASS)
 echo "$class"
 [ "$class" == "WM_CLASS(STRING) = \"$entryClass\", \"$entryClass\"" ] || fail "the desktop entry says $entryClass"
 # The game sets it just after the window shows.
+# Read whole: a pipe that closes early could end xprop halfway, and the script with it.
 for _ in $(seq 50); do
-    icon=$(xprop -id "$window" _NET_WM_ICON | head -1)
+    icon=$(xprop -id "$window" _NET_WM_ICON)
+    icon=${icon%%$'\n'*}
     [[ $icon == *"Icon (128 x 128)"* ]] && break
     sleep 0.1
 done
