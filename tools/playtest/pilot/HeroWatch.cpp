@@ -18,7 +18,7 @@ constexpr std::array<std::string_view, 6> helpless{"hurt",   "stun",         "on
 /// Each bounce in quicksand is weaker than the one before, down to a fifth of a full one.
 constexpr float quicksandHold = 0.8f;
 constexpr float weakestBounce = 0.2f * Player::vyMax;
-/// Steps this long or more are a change of course, not what a pull does in a frame.
+/// A change of speed this sharp is a landing or a blow, not a pull.
 constexpr float strongestPull = 5 * Player::ayDown;
 
 } // namespace
@@ -33,6 +33,9 @@ void HeroWatch::see(const Sighting& sighting, float leant) {
     if (trail_.size() > 3)
         trail_.pop_front();
     last_ = sighting;
+    // The look's name belongs to the hero, so only what it shows is kept.
+    last_.pose = {};
+    isHelpless_ = std::ranges::find(helpless, sighting.pose) != helpless.end();
     if (trail_.size() < 2)
         return;
     const Vec2 step = (trail_.back() - trail_[trail_.size() - 2]) * fps;
@@ -73,8 +76,7 @@ Flyer HeroWatch::flyer() const {
             .vyMax = isOnTheGround ? nextTakeOff()
                      : hasGlided_  ? Player::vyMax
                                    : takeOffSpeed_.value_or(Player::vyMax),
-            .canSteer = !isThrown_ && unsteeredFrames_ < unsteeredLimit &&
-                        std::ranges::find(helpless, last_.pose) == helpless.end(),
+            .canSteer = !isThrown_ && !isHelpless_ && unsteeredFrames_ < unsteeredLimit,
             .isGliding = last_.isGliding};
 }
 

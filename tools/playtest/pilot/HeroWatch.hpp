@@ -42,8 +42,9 @@ private:
     std::optional<float> takeOffSpeed_;
     bool hasGlided_ = false;
     bool isWaitingForTakeOff_ = false;
-    /// A mushroom throws the hero where it will until it lands.
+    /// A mushroom throws the hero where it will until it lands; and it looks hurt or stunned.
     bool isThrown_ = false;
+    bool isHelpless_ = false;
     /// For how many frames in a row the hero has not gone where it was leant.
     int unsteeredFrames_ = 0;
 };

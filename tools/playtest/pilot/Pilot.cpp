@@ -21,8 +21,10 @@ constexpr int framesBetweenTaps = 20;
 constexpr float sight = 1300;
 constexpr Millis chartPause = 500ms;
 constexpr Millis giveUpTime = 20s;
-/// Places to head for nearer than this to one given up are as far out of reach.
+/// Places to head for nearer than this to one given up are as far out of reach; and nearer than the other,
+/// they are the same place, charted again.
 constexpr float samePlace = 120;
+constexpr float sameGoal = 20;
 std::size_t placeInJourney(const MapRecord& stage) {
     const auto stages = allStages();
     return std::ranges::find(stages, stage) - stages.begin();
@@ -258,7 +260,8 @@ void Pilot::chooseGoal(LevelMap& map, const World& world, Vec2 position) {
 Pilot::Attempt* Pilot::attemptAt(const Goal& goal) {
     const auto found = std::ranges::find_if(attempts_, [&](const Attempt& attempt) {
         return goal.entity ? attempt.goal.entity == goal.entity
-                           : !attempt.goal.entity && attempt.goal.box.center() == goal.box.center();
+                           : !attempt.goal.entity &&
+                                 (attempt.goal.box.center() - goal.box.center()).length() < sameGoal;
     });
     return found == attempts_.end() ? nullptr : &*found;
 }
