@@ -340,15 +340,17 @@ TEST(Stranger, FindsTheWayOnInTheNarrowestView) {
     }
 }
 
-// Two runs in the narrowest view that once ended stuck. In the dark forest it turned from one place on the
-// way on to another and back, each turn making it patient again, until it went back over a ride that would
-// not carry it again and waited beside that for the rest of the run. Past the forest's springcap, ground that
-// came into view just after the chart had been drawn was never charted, and it found nothing more to head
-// for.
+// Runs that once ended stuck. In the dark forest it turned from one place on the way on to another and back,
+// each turn making it patient again, until it went back over a ride that would not carry it again and waited
+// beside that for the rest of the run. Past the forest's springcap, ground that came into view just after the
+// chart had been drawn was never charted, and it found nothing more to head for. In the dead sands it got off
+// the carpet halfway over the chasm for a place behind it, and the carpet went on without it.
 TEST(Stranger, TriesSomethingElseWhereItGetsNowhere) {
-    for (const auto& [stage, next, seed] :
-         {std::tuple{"DarkForest 1", "DarkForest 2", 6u}, {"Forest 2", "DarkForest 1", 11u}}) {
-        Playtest playtest({.pixels = {1024, 768}, .seed = seed});
+    for (const auto& [stage, next, pixels, seed] :
+         {std::tuple{"DarkForest 1", "DarkForest 2", Size{1024, 768}, 6u},
+          {"Forest 2", "DarkForest 1", Size{1024, 768}, 11u},
+          {"DeathSand 2", "DeathSand 3", Size{1136, 640}, 3u}}) {
+        Playtest playtest({.pixels = pixels, .seed = seed});
         ASSERT_TRUE(playtest.enterStageOfJourney(stage));
         Pilot stranger(playtest, Pilot::Stranger{seed});
         ASSERT_TRUE(stranger.autoplay(20min)) << stage << ": " << stranger.report();

@@ -208,6 +208,13 @@ void Pilot::chooseGoal(LevelMap& map, const World& world, Vec2 position) {
         ranks.insert(ranks.begin(), {hints_[nextHint_]});
     std::ranges::move(sight_->frontier(*chart_), std::back_inserter(ranks));
     const auto here = chart_->spotUnder(position);
+    // A ride that is under way is not left halfway for anything else, for it may not come back; only for as
+    // long as patience lasts, since it may go to and fro for ever.
+    if (here && chart_->spots()[*here].station && hand_) {
+        if (const Ref<Entity>& ride = chart_->spots()[*here].platform; ride)
+            if (const Mover riding = sight_->track(*ride); riding.velocity != Vec2{})
+                ranks.insert(ranks.begin(), {{riding, Goal::Touch::Feet}});
+    }
     goal_.reset();
     distances_.assign(chart_->spots().size(), unreachable);
     if (!here || now < dawdlesUntil_)
