@@ -25,6 +25,9 @@ constexpr Millis giveUpTime = 20s;
 /// they are the same place, charted again.
 constexpr float samePlace = 120;
 constexpr float sameGoal = 20;
+/// A ride that goes sideways faster than this carries the hero somewhere.
+constexpr float ridingSpeed = 30;
+
 std::size_t placeInJourney(const MapRecord& stage) {
     const auto stages = allStages();
     return std::ranges::find(stages, stage) - stages.begin();
@@ -208,13 +211,14 @@ void Pilot::chooseGoal(LevelMap& map, const World& world, Vec2 position) {
         ranks.insert(ranks.begin(), {hints_[nextHint_]});
     std::ranges::move(sight_->frontier(*chart_), std::back_inserter(ranks));
     const auto here = chart_->spotUnder(position);
-    // A ride that is under way is not left halfway for anything else, for it may not come back; only for as
-    // long as patience lasts, since it may go to and fro for ever.
-    if (here && chart_->spots()[*here].station && hand_) {
+    // A ride that carries the hero on is not left halfway for something behind, since it may not come back.
+    float carried = 0;
+    if (here && chart_->spots()[*here].station && hand_)
         if (const Ref<Entity>& ride = chart_->spots()[*here].platform; ride)
-            if (const Mover riding = sight_->track(*ride); riding.velocity != Vec2{})
-                ranks.insert(ranks.begin(), {{riding, Goal::Touch::Feet}});
-    }
+            carried = sight_->track(*ride).velocity.x;
+    const auto isBehind = [&](const Goal& goal) {
+        return std::abs(carried) > ridingSpeed && (goal.box.center().x - position.x) * carried < 0;
+    };
     goal_.reset();
     distances_.assign(chart_->spots().size(), unreachable);
     if (!here || now < dawdlesUntil_)
@@ -223,7 +227,7 @@ void Pilot::chooseGoal(LevelMap& map, const World& world, Vec2 position) {
     float least = unreachable;
     for (auto rank = ranks.begin(); rank != ranks.end() && !goal_; ++rank) {
         for (const Goal& goal : *rank) {
-            if (givenUp(goal))
+            if (givenUp(goal) || isBehind(goal))
                 continue;
             auto distances = chart_->distancesTo(goal, world);
             if (distances[*here] < least) {
