@@ -1,6 +1,7 @@
 #include "entities/bosses/scorpion/ScorpionMinionEnemy.hpp"
 #include "entities/bosses/scorpion/ScorpionSand.hpp"
 #include "level/hero/Player.hpp"
+#include "playtest/pilot/HeroWatch.hpp"
 #include "playtest/pilot/Pilot.hpp"
 
 #include <gmock/gmock.h>
@@ -213,6 +214,59 @@ TEST(Stranger, SeesWhereAFallingArmadilloWillLandByItsShadow) {
     }
 }
 
+// All that the stranger knows of the hero's flight is where the hero is drawn, frame by frame, and how it
+// looks: from that alone it tells its speed and pull, the ever weaker take-offs of quicksand, and a
+// mushroom's throw, which the hand cannot steer, as the game has them.
+TEST(Stranger, KnowsTheHeroesFlightByWatchingIt) {
+    using Kind = pilot::Surface::Kind;
+    for (const auto& [stage, ground, kind] : {std::tuple{"Desert 1", "QuicksandPlatform_34", Kind::Quicksand},
+                                              {"Forest 2", "JumpPlatform_123", Kind::Mushroom}}) {
+        SCOPED_TRACE(stage);
+        Playtest playtest;
+        ASSERT_TRUE(playtest.enterMap(stage));
+        const Entity& platform = *playtest.map()->tableObjects.at(ground);
+        Player& hero = *playtest.hero();
+        hero.x = platform.x;
+        hero.y = platform.y - 400;
+        pilot::HeroWatch watch;
+        int frames = 0;
+        int misread = 0;
+        int thrown = 0;
+        float weakest = Player::vyMax;
+        for (int frame = 0; frame < 900; ++frame) {
+            playtest.step();
+            const bool isOver = std::abs(hero.x - platform.x) < 60;
+            watch.see({.position = hero.position(),
+                       .isWindingUp = hero.isJumping,
+                       .isGliding = hero.inPinwheelUsing,
+                       .pose = hero.displayState(),
+                       .ground = isOver ? kind : Kind::Firm},
+                      0);
+            const pilot::Flyer seen = watch.flyer();
+            // Held still, it is not steered at all; and at its fastest fall, what pulls it no longer matters.
+            if (hero.isDisabled)
+                continue;
+            const bool isInFlight = !hero.isJumping && !watch.isAboutToRise();
+            const bool isPulled = hero.vy < hero.currentVyMax - 1;
+            const bool isRight =
+                (!isInFlight || (std::abs(seen.vx - hero.vx) < 1 && std::abs(seen.vy - hero.vy) < 1 &&
+                                 (!isPulled || std::abs(seen.ay - hero.ay) < 0.02f * Player::ayDown))) &&
+                std::abs(seen.vyMax - hero.currentVyMax) < 0.04f * hero.currentVyMax &&
+                seen.canSteer == !hero.isDisableControl;
+            ++frames;
+            misread += isRight ? 0 : 1;
+            thrown += hero.isDisableControl && !seen.canSteer ? 1 : 0;
+            weakest = std::min(weakest, hero.currentVyMax);
+        }
+        // A frame or two of each landing and each top of a bounce, where it cannot yet tell.
+        EXPECT_LT(misread, frames / 10);
+        if (kind == Kind::Quicksand)
+            EXPECT_LT(weakest, 0.7f * Player::vyMax);
+        else
+            EXPECT_GT(thrown, 30);
+    }
+}
+
 TEST(ShakingHand, StaysWithinATenthEasesAndRepeatsForItsSeed) {
     pilot::ShakingHand hand(7);
     pilot::ShakingHand same(7);
@@ -279,6 +333,24 @@ TEST(Stranger, FindsTheWayOnInTheNarrowestView) {
     for (const auto& [stage, next, seed] :
          {std::tuple{"Forest 1", "Forest 2", 1u}, {"DeathSand 2", "DeathSand 3", 3u}}) {
         Playtest playtest({.pixels = {1024, 768}, .seed = seed});
+        ASSERT_TRUE(playtest.enterStageOfJourney(stage));
+        Pilot stranger(playtest, Pilot::Stranger{seed});
+        ASSERT_TRUE(stranger.autoplay(20min)) << stage << ": " << stranger.report();
+        EXPECT_EQ(playtest.game.userData.getCurrentMap(), next);
+    }
+}
+
+// Runs that once ended stuck. In the dark forest it turned from one place on the way on to another and back,
+// each turn making it patient again, until it went back over a ride that would not carry it again and waited
+// beside that for the rest of the run. Past the forest's springcap, ground that came into view just after the
+// chart had been drawn was never charted, and it found nothing more to head for. In the dead sands it got off
+// the carpet halfway over the chasm for a place behind it, and the carpet went on without it.
+TEST(Stranger, TriesSomethingElseWhereItGetsNowhere) {
+    for (const auto& [stage, next, pixels, seed] :
+         {std::tuple{"DarkForest 1", "DarkForest 2", Size{1024, 768}, 6u},
+          {"Forest 2", "DarkForest 1", Size{1024, 768}, 11u},
+          {"DeathSand 2", "DeathSand 3", Size{1136, 640}, 3u}}) {
+        Playtest playtest({.pixels = pixels, .seed = seed});
         ASSERT_TRUE(playtest.enterStageOfJourney(stage));
         Pilot stranger(playtest, Pilot::Stranger{seed});
         ASSERT_TRUE(stranger.autoplay(20min)) << stage << ": " << stranger.report();

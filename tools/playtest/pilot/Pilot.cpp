@@ -21,6 +21,12 @@ constexpr int framesBetweenTaps = 20;
 constexpr float sight = 1300;
 constexpr Millis chartPause = 500ms;
 constexpr Millis giveUpTime = 20s;
+/// Places to head for nearer than this to one given up are as far out of reach; and nearer than the other,
+/// they are the same place, charted again.
+constexpr float samePlace = 120;
+constexpr float sameGoal = 20;
+/// A ride that goes sideways faster than this carries the hero somewhere.
+constexpr float ridingSpeed = 30;
 
 std::size_t placeInJourney(const MapRecord& stage) {
     const auto stages = allStages();
@@ -81,11 +87,22 @@ void Pilot::beginLevel(LevelMap& map) {
     hints_ = sight_->hints(map);
     nextHint_ = hintAtSpawn_ = 0;
     lastSeen_.reset();
+    attempts_.clear();
 }
 
 void Pilot::noteHero(Player* hero) {
     if (hero) {
         lastSeen_ = hero->position();
+        if (hand_) {
+            if (hero != hero_.get())
+                watch_.reset();
+            watch_.see({.position = hero->position(),
+                        .isWindingUp = hero->isJumping,
+                        .isGliding = hero->inPinwheelUsing,
+                        .pose = hero->displayState(),
+                        .ground = hero->isJumping ? groundUnder(hero->position()) : std::nullopt},
+                       leant_);
+        }
     } else if (lastSeen_ && map_) {
         deathNotes_.push_back(sight_->describe(*lastSeen_));
         deaths_.push_back(*std::exchange(lastSeen_, std::nullopt));
@@ -93,7 +110,9 @@ void Pilot::noteHero(Player* hero) {
     }
     if (hero && hero != hero_.get()) {
         hero_ = hero;
-        record_ = unreachable;
+        // A new life starts from elsewhere, and what it gives up stays given up.
+        for (Attempt& attempt : attempts_)
+            attempt = {.goal = attempt.goal, .givenUpAt = attempt.givenUpAt};
         dawdlesUntil_ = playtest_.engine.now() + 1500ms * (deaths_.size() % 5 + (deaths_.empty() ? 0 : 1));
     }
 }
@@ -134,8 +153,10 @@ void Pilot::think(LevelMap& map, const Flyer& flyer, bool isTakingOff) {
     if (sight_->isFight(map))
         return fight(map, flyer, isTakingOff);
     const World whole = sight_->survey(map);
+    surroundings_ = whole;
     const Millis now = playtest_.engine.now();
-    if (!chart_ || (sight_->hasSeenMore() && now - chartTime_ >= chartPause)) {
+    // What has come into view in the pause is not forgotten, but charted at its end.
+    if (!chart_ || (now - chartTime_ >= chartPause && sight_->hasSeenMore())) {
         // A chart drawn again has spots of its own, for which the distances are found anew.
         if (chart_)
             distances_.clear();
@@ -177,16 +198,28 @@ void Pilot::fight(LevelMap& map, const Flyer& flyer, bool isTakingOff) {
 
 void Pilot::chooseGoal(LevelMap& map, const World& world, Vec2 position) {
     const Millis now = playtest_.engine.now();
+    const Millis elapsed = now - std::exchange(choiceTime_, now);
     // A place or a star that it has got no nearer to for so long is out of its reach, whatever the chart
-    // says.
-    if (goal_ && now - recordTime_ > giveUpTime)
-        sight_->giveUp(*goal_);
+    // says, and it tries something else. Only one that sees no more than a player needs to.
+    if (Attempt* former = goal_ ? attemptAt(*goal_) : nullptr) {
+        former->stalled += elapsed;
+        if (former->stalled > giveUpTime && hand_ && !former->givenUpAt)
+            former->givenUpAt = now;
+    }
     auto ranks = sight_->goals(map);
     if (nextHint_ < hints_.size())
         ranks.insert(ranks.begin(), {hints_[nextHint_]});
     std::ranges::move(sight_->frontier(*chart_), std::back_inserter(ranks));
     const auto here = chart_->spotUnder(position);
-    const std::optional<Goal> former = std::exchange(goal_, std::nullopt);
+    // A ride that carries the hero on is not left halfway for something behind, since it may not come back.
+    float carried = 0;
+    if (here && chart_->spots()[*here].station && hand_)
+        if (const Ref<Entity>& ride = chart_->spots()[*here].platform; ride)
+            carried = sight_->track(*ride).velocity.x;
+    const auto isBehind = [&](const Goal& goal) {
+        return std::abs(carried) > ridingSpeed && (goal.box.center().x - position.x) * carried < 0;
+    };
+    goal_.reset();
     distances_.assign(chart_->spots().size(), unreachable);
     if (!here || now < dawdlesUntil_)
         return;
@@ -194,6 +227,8 @@ void Pilot::chooseGoal(LevelMap& map, const World& world, Vec2 position) {
     float least = unreachable;
     for (auto rank = ranks.begin(); rank != ranks.end() && !goal_; ++rank) {
         for (const Goal& goal : *rank) {
+            if (givenUp(goal) || isBehind(goal))
+                continue;
             auto distances = chart_->distancesTo(goal, world);
             if (distances[*here] < least) {
                 least = distances[*here];
@@ -202,12 +237,54 @@ void Pilot::chooseGoal(LevelMap& map, const World& world, Vec2 position) {
             }
         }
     }
-    const bool isNewGoal = goal_ && (!former || former->entity != goal_->entity ||
-                                     (!goal_->entity && former->box != goal_->box));
-    if (isNewGoal || least < record_ - 0.2f) {
-        record_ = least;
-        recordTime_ = now;
+    if (!goal_) {
+        // With nothing else left, it tries again what it gave up on longest ago, which may have changed.
+        Attempt* oldest = nullptr;
+        for (const auto& rank : ranks) {
+            for (const Goal& goal : rank) {
+                Attempt* given = givenUp(goal);
+                if (!given || (oldest && *given->givenUpAt >= *oldest->givenUpAt))
+                    continue;
+                auto distances = chart_->distancesTo(goal, world);
+                if (distances[*here] == unreachable)
+                    continue;
+                oldest = given;
+                least = distances[*here];
+                goal_ = goal;
+                distances_ = std::move(distances);
+            }
+        }
+        if (!oldest)
+            return;
+        *oldest = {.goal = oldest->goal};
     }
+    Attempt* attempt = attemptAt(*goal_);
+    if (!attempt)
+        attempt = &attempts_.emplace_back(Attempt{.goal = *goal_});
+    // Only getting nearer is progress; coming back to a goal after another is not.
+    if (least < attempt->record - 0.2f) {
+        attempt->record = least;
+        attempt->stalled = {};
+    }
+}
+
+Pilot::Attempt* Pilot::attemptAt(const Goal& goal) {
+    const auto found = std::ranges::find_if(attempts_, [&](const Attempt& attempt) {
+        return goal.entity ? attempt.goal.entity == goal.entity
+                           : !attempt.goal.entity &&
+                                 (attempt.goal.box.center() - goal.box.center()).length() < sameGoal;
+    });
+    return found == attempts_.end() ? nullptr : &*found;
+}
+
+Pilot::Attempt* Pilot::givenUp(const Goal& goal) {
+    const auto found = std::ranges::find_if(attempts_, [&](const Attempt& attempt) {
+        return attempt.givenUpAt &&
+               (goal.entity ? attempt.goal.entity == goal.entity
+                            : !attempt.goal.entity &&
+                                  (attempt.goal.box.center() - goal.box.center()).length() < samePlace);
+    });
+    return found == attempts_.end() ? nullptr : &*found;
 }
 
 Flyer Pilot::flyerOf(const Player& hero) const {
@@ -216,10 +293,13 @@ Flyer Pilot::flyerOf(const Player& hero) const {
                 .vy = hero.isJumping ? 0 : hero.vy,
                 .ay = hero.ay,
                 .vyMax = hero.currentVyMax,
-                .windUp = hero.isJumping ? std::max(10 - windUpFrames_, 1) : 0,
                 .canSteer = !hero.isDisableControl,
-                .isGliding = hero.inPinwheelUsing,
-                .buttonFrames = buttonFrames_};
+                .isGliding = hero.inPinwheelUsing};
+    // A stranger knows of the hero's flight only what it has seen of it.
+    if (hand_)
+        flyer = watch_.flyer();
+    flyer.windUp = hero.isJumping ? std::max(10 - windUpFrames_, 1) : hand_ && watch_.isAboutToRise() ? 1 : 0;
+    flyer.buttonFrames = buttonFrames_;
     if (canGlide()) {
         // The bar drains slowly at first, so in a glide what is left is counted, not read from the gauge.
         const float mana = playtest_.levelScene()->groupControlButtons->manabar.currentMana();
@@ -228,10 +308,22 @@ Flyer Pilot::flyerOf(const Player& hero) const {
     return flyer;
 }
 
-float Pilot::caution() const {
-    const float patience = toSeconds(playtest_.engine.now() - recordTime_) / 12;
+std::optional<Surface::Kind> Pilot::groundUnder(Vec2 position) const {
+    const auto under = chart_ ? chart_->spotUnder(position) : std::nullopt;
+    if (!under)
+        return std::nullopt;
+    const auto surface =
+        std::ranges::find(surroundings_.surfaces, chart_->spots()[*under].platform, &Surface::entity);
+    return surface == surroundings_.surfaces.end() ? std::nullopt : std::optional(surface->kind);
+}
+
+float Pilot::caution() {
     const float frailty = map_->lifeBar->currentLife() <= 40 ? 3 : 1;
-    return goal_ ? frailty / (1 + patience * patience) : frailty;
+    const Attempt* attempt = goal_ ? attemptAt(*goal_) : nullptr;
+    if (!attempt)
+        return frailty;
+    const float patience = toSeconds(attempt->stalled + (playtest_.engine.now() - choiceTime_)) / 12;
+    return frailty / (1 + patience * patience);
 }
 
 bool Pilot::canGlide() const {
@@ -252,6 +344,7 @@ void Pilot::holdPinwheel(bool isHeld) {
 }
 
 void Pilot::lean(float share) {
+    leant_ = share;
     if (hands_ == Hands::Touch) {
         playtest_.tilt = -share * fullTilt;
         return;

@@ -2,6 +2,7 @@
 
 #include "playtest/Playtest.hpp"
 #include "playtest/pilot/Hand.hpp"
+#include "playtest/pilot/HeroWatch.hpp"
 #include "playtest/pilot/Planner.hpp"
 #include "playtest/pilot/Sight.hpp"
 
@@ -44,7 +45,9 @@ private:
     void fight(LevelMap& map, const pilot::Flyer& flyer, bool isTakingOff);
     void chooseGoal(LevelMap& map, const pilot::World& world, Vec2 position);
     pilot::Flyer flyerOf(const Player& hero) const;
-    float caution() const;
+    /// What the hero stands on, as far as the chart and the last look around tell.
+    std::optional<pilot::Surface::Kind> groundUnder(Vec2 position) const;
+    float caution();
     bool canGlide() const;
     void holdPinwheel(bool isHeld);
     /// -1 is full speed to the left.
@@ -76,12 +79,28 @@ private:
     Vec2 pinwheelPlace_;
     int buttonFrames_ = 0;
     int glideLeft_ = 0;
-    /// The least distance to the goal so far, and since when: a pilot that gets nowhere grows reckless.
-    float record_ = pilot::unreachable;
-    Millis recordTime_{};
+    /// What came of heading for a goal: the least distance to it so far, and for how long it has been the
+    /// goal since then. A pilot that gets no nearer grows reckless, and in the end tries something else,
+    /// however often it turns to another goal in between.
+    struct Attempt {
+        pilot::Goal goal;
+        float record = pilot::unreachable;
+        Millis stalled{};
+        std::optional<Millis> givenUpAt;
+    };
+    Attempt* attemptAt(const pilot::Goal& goal);
+    /// The attempt at this goal, or at a place near it, that has been given up.
+    Attempt* givenUp(const pilot::Goal& goal);
+    std::vector<Attempt> attempts_;
+    Millis choiceTime_{};
     /// After a death it dawdles a little, so that the same thing does not happen again.
     Millis dawdlesUntil_{};
     std::optional<Vec2> lastSeen_;
+    /// For a stranger, all that it knows of the hero's flight; and the share of full speed last leant.
+    pilot::HeroWatch watch_;
+    float leant_ = 0;
+    /// As of the last look around, for what lies under the hero.
+    pilot::World surroundings_;
     std::vector<Vec2> deaths_;
     std::vector<std::string> deathNotes_;
 };
