@@ -67,9 +67,6 @@ TEST(Stranger, RemembersAStageWhenItIsPlayedAgain) {
     ASSERT_TRUE(playtest.enterMap("DarkForest 2"));
     eyes.enter(*playtest.map(), "DarkForest 2");
     ASSERT_FALSE(eyes.memories().empty());
-    for (const auto& [serial, memory] : eyes.memories())
-        EXPECT_TRUE(std::ranges::find(playtest.map()->entities(), memory.last.entity) !=
-                    playtest.map()->entities().end());
     watch(playtest, eyes, Eyes::lateFrames, 0);
     const pilot::Chart again(eyes.survey(*playtest.map()), false);
     EXPECT_EQ(rightmostSpot(again), reached);
@@ -80,6 +77,37 @@ TEST(Stranger, RemembersAStageWhenItIsPlayedAgain) {
     eyes.enter(*playtest.map(), "DarkForest 3");
     EXPECT_TRUE(eyes.memories().empty());
     EXPECT_FALSE(eyes.seenSoFar());
+}
+
+// A thing is gone only once the screen shows the place where it was and it is not drawn there, and that is
+// seen as late as the rest; what went out of sight is remembered however it fares.
+TEST(Stranger, ForgetsOnlyWhatItSeesHasGone) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterMap("Valley 1"));
+    Eyes eyes;
+    watch(playtest, eyes, 30, 0);
+    const auto starsIn = [&](bool isInView) {
+        std::vector<Entity*> stars;
+        for (const Ref<Entity>& entity : playtest.map()->entities())
+            if (entity && entity->entity == EntityKind::Coin && eyes.thingOf(*entity) &&
+                eyes.latest()->view.contains(entity->position()) == isInView)
+                stars.push_back(entity.get());
+        return stars;
+    };
+    watch(playtest, eyes, 300, Player::vxMax);
+    const auto behind = starsIn(false);
+    const auto inView = starsIn(true);
+    ASSERT_FALSE(behind.empty());
+    ASSERT_FALSE(inView.empty());
+    const pilot::Thing outOfSight = eyes.thingOf(*behind.front());
+    const pilot::Thing inSight = eyes.thingOf(*inView.front());
+    behind.front()->remove();
+    inView.front()->remove();
+    watch(playtest, eyes, Eyes::lateFrames - 1, 0);
+    EXPECT_TRUE(eyes.track(inSight));
+    watch(playtest, eyes, 2, 0);
+    EXPECT_FALSE(eyes.track(inSight));
+    EXPECT_TRUE(eyes.track(outOfSight));
 }
 
 TEST(Stranger, SeesAQuarterOfASecondLateAndForeseesTheHero) {
@@ -138,8 +166,7 @@ TEST(Stranger, ForeseesARollingArmadilloThroughItsTurns) {
     ASSERT_EQ(rolled, 170);
     const Entity& dillo = *rolling();
     const auto hazards = eyes.survey(*playtest.map()).hazards;
-    const auto seen =
-        std::ranges::find(hazards, &dillo, [](const auto& hazard) { return hazard.entity.get(); });
+    const auto seen = std::ranges::find(hazards, eyes.thingOf(dillo), &pilot::Hazard::entity);
     ASSERT_NE(seen, hazards.end());
     std::vector<float> foreseen;
     for (int frames = 0; frames <= 60; frames += 6)
@@ -172,8 +199,7 @@ TEST(Stranger, ForeseesTheWayOfAWobblingSand) {
     }
     ASSERT_NE(sand, nullptr);
     const auto hazards = eyes.survey(*playtest.map()).hazards;
-    const auto seen =
-        std::ranges::find(hazards, sand, [](const auto& hazard) { return hazard.entity.get(); });
+    const auto seen = std::ranges::find(hazards, eyes.thingOf(*sand), &pilot::Hazard::entity);
     ASSERT_NE(seen, hazards.end());
     // Within its wobble, up to half a second ahead; foreseen from its last step alone, it was up to 139 off.
     for (int frames = 0; frames <= 30 && !sand->isDisabled; frames += 6) {
