@@ -110,6 +110,29 @@ TEST(Stranger, ForgetsOnlyWhatItSeesHasGone) {
     EXPECT_TRUE(eyes.track(outOfSight));
 }
 
+// The wall at the start of a stage has no picture: the stranger knows it only once it has stopped the hero,
+// while the bank below the edge of drawn ground shows at once.
+TEST(Stranger, KnowsAWallWithNoPictureOnceItHasStoppedTheHero) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterMap("Valley 1"));
+    Eyes eyes;
+    const auto wallsLeftOf = [&](float x) {
+        return std::ranges::count_if(eyes.survey(*playtest.map()).walls,
+                                     [&](const pilot::Mover& wall) { return wall.box.right < x; });
+    };
+    watch(playtest, eyes, 30, 0);
+    const float start = playtest.hero()->x;
+    EXPECT_EQ(wallsLeftOf(start), 0);
+    watch(playtest, eyes, 200, -Player::vxMax);
+    EXPECT_LT(playtest.hero()->x, start - 200);
+    EXPECT_EQ(wallsLeftOf(start), 1);
+    // Ground whose drawn side ends above lower ground shows its bank.
+    watch(playtest, eyes, 600, Player::vxMax);
+    EXPECT_GT(std::ranges::count_if(eyes.survey(*playtest.map()).walls,
+                                    [&](const pilot::Mover& wall) { return wall.box.left > start; }),
+              0);
+}
+
 TEST(Stranger, SeesAQuarterOfASecondLateAndForeseesTheHero) {
     Playtest playtest;
     ASSERT_TRUE(playtest.enterMap("Valley 1"));

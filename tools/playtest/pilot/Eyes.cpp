@@ -108,6 +108,7 @@ std::function<Vec2(float)> shuttle(const Eyes::Memory& memory) {
 
 void Eyes::look(const LevelMap& map, const std::optional<Flyer>& hero) {
     sightings_.push_back(glanceAt(map, hero));
+    sightings_.back().asked = steering_.empty() ? 0 : steering_.back();
     if (sightings_.size() > lateFrames)
         sightings_.pop_front();
     if (const Sighting* seen = latest()) {
@@ -148,7 +149,8 @@ World Eyes::survey(const LevelMap&) {
         const bool isInSight = memory.seenAt == seen->time;
         const Mover mover = moverOf(serial, memory);
         if (last.look == Look::Wall) {
-            world_.walls.push_back(mover);
+            if (memory.isShown)
+                world_.walls.push_back(mover);
         } else if (last.look == Look::Water) {
             world_.hazards.push_back({mover, LifeBar::maxLife});
         } else if (isHarmful(last.look)) {

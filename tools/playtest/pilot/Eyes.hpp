@@ -65,6 +65,8 @@ public:
         float turnRight = -1e5f;
         /// Of ground: no longer drawn where it was, as a stone that crumbles; it may come back there.
         bool hasVanished = false;
+        /// Of a wall, which has no picture: the side of drawn ground shows it, or it has stopped the hero.
+        bool isShown = false;
 
         /// Seen to travel, so that a place where it is no longer drawn does not mean that it has gone.
         bool travels() const { return isSurface(last.look) && stations.size() > 1; }
@@ -86,6 +88,7 @@ private:
     /// The memory of a thing seen now, new or old.
     std::size_t recognise(const Glance& thing, Millis time);
     void update(Memory& memory, const Glance& thing, Millis time);
+    void noteWalls(const Sighting& sighting);
     void forgetWhatHasGone(const Sighting& sighting, const std::unordered_set<std::size_t>& seen);
     void forget(std::size_t serial);
     void visit(Vec2 position);

@@ -73,6 +73,7 @@ void Eyes::remember(const Sighting& sighting) {
     std::unordered_set<std::size_t> seen;
     for (const Glance& thing : sighting.things)
         seen.insert(recognise(thing, sighting.time));
+    noteWalls(sighting);
     if (sighting.hero) {
         lastHero_ = sighting.hero;
         visit(sighting.hero->position);
@@ -167,6 +168,43 @@ void Eyes::update(Memory& memory, const Glance& thing, Millis time) {
         memory.stations.emplace_back(thing.place, thing.box);
         hasSeenMore_ = true;
     }
+}
+
+void Eyes::noteWalls(const Sighting& sighting) {
+    // The side of ground or water is drawn where it ends, and a wall that stands there is the bank below it.
+    constexpr float cliffReach = 50;
+    // A boss's arena is the screen, whose edges are its walls.
+    const bool isArena =
+        std::ranges::any_of(memories_, [](const auto& memory) { return memory.second.last.isBoss; });
+    const Rect& view = sighting.view;
+    for (auto& [serial, memory] : memories_) {
+        if (memory.last.look != Look::Wall || memory.isShown || memory.seenAt != sighting.time)
+            continue;
+        const Rect& wall = memory.last.whole;
+        const bool isScreenEdge =
+            std::abs(wall.right - view.left) < cliffReach || std::abs(wall.left - view.right) < cliffReach;
+        memory.isShown =
+            (isArena && isScreenEdge) || std::ranges::any_of(sighting.things, [&](const Glance& thing) {
+                const Rect& ground = thing.whole;
+                return (isSurface(thing.look) || thing.look == Look::Water) &&
+                       std::abs(wall.top - ground.top) < cliffReach &&
+                       (std::abs(wall.left - ground.left) < cliffReach ||
+                        std::abs(wall.right - ground.right) < cliffReach);
+            });
+        hasSeenMore_ = hasSeenMore_ || memory.isShown;
+    }
+    // A hero that is steered sideways and goes nowhere has met a wall, which is known from then on.
+    constexpr float steered = 60;
+    if (!sighting.hero || !lastHero_ || std::abs(sighting.asked) < steered ||
+        std::abs(sighting.hero->position.x - lastHero_->position.x) >
+            std::abs(sighting.asked) * toSeconds(frameTime) / 4)
+        return;
+    const Rect torso = torsoBox.moved(sighting.hero->position).grown(6);
+    for (auto& [serial, memory] : memories_)
+        if (memory.last.look == Look::Wall && memory.last.whole.intersects(torso) &&
+            (memory.last.whole.center().x - sighting.hero->position.x) * sighting.asked > 0 &&
+            !std::exchange(memory.isShown, true))
+            hasSeenMore_ = true;
 }
 
 void Eyes::forgetWhatHasGone(const Sighting& sighting, const std::unordered_set<std::size_t>& seen) {

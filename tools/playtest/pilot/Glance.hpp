@@ -74,6 +74,8 @@ struct Sighting {
     std::vector<float> arrows;
     /// Where something is about to come down.
     std::vector<Rect> shadows;
+    /// The sideways speed that the player's hand asked for then.
+    float asked = 0;
 };
 
 /// What is drawn of the level now, with the hero as given.
