@@ -111,7 +111,19 @@ void Eyes::look(const LevelMap& map, const std::optional<Flyer>& hero) {
     sightings_.back().asked = steering_.empty() ? 0 : steering_.back();
     if (sightings_.size() > lateFrames)
         sightings_.pop_front();
+    if (!hero)
+        heroSeen_.reset();
     if (const Sighting* seen = latest()) {
+        // Off the screen, the hero goes on as steered, as far as a player can tell.
+        constexpr std::size_t longestGuess = 180;
+        if (seen->hero) {
+            heroSeen_ = seen->hero;
+            sinceHeroSeen_.assign(steering_.begin(), steering_.end());
+        } else if (heroSeen_ && !steering_.empty()) {
+            sinceHeroSeen_.push_back(steering_.back());
+            if (sinceHeroSeen_.size() > longestGuess)
+                heroSeen_.reset();
+        }
         remember(*seen);
         // A dialog has opened: the quest giver beside the hero has been met.
         if (!map.isRunning() && lastHero_)
@@ -129,10 +141,9 @@ void Eyes::steered(float speed) {
 }
 
 std::optional<Flyer> Eyes::hero(const Flyer& now) const {
-    const Sighting* seen = latest();
-    if (!seen || !seen->hero)
+    if (!heroSeen_)
         return std::nullopt;
-    Flyer flyer = playForward(*seen->hero, steering_, world_);
+    Flyer flyer = playForward(*heroSeen_, sinceHeroSeen_, world_);
     // The mana bar and the pinwheel button are the player's own, and need no watching.
     flyer.glideLeft = now.glideLeft;
     flyer.buttonFrames = now.buttonFrames;

@@ -118,6 +118,9 @@ private:
     std::deque<Sighting> sightings_;
     /// The speeds asked for since the latest sighting, which the hero's model plays forward.
     std::deque<float> steering_;
+    /// The hero where it was last on the screen, and the speeds asked for since, for a while.
+    std::optional<Flyer> heroSeen_;
+    std::deque<float> sinceHeroSeen_;
     std::map<std::size_t, Memory> memories_;
     /// Of each thing in memory that has been seen in this level, its place in that order.
     std::unordered_map<const Entity*, std::size_t> serials_;

@@ -40,8 +40,9 @@ std::vector<std::vector<Goal>> Eyes::goals(const LevelMap& map) {
                 want(Quest, Goal::Touch::Feet, true);
             break;
         case Look::QuestItem:
-            // The quest slots of the HUD show what is still missing.
-            if (map.tableQuestItem.at(last.name)->num > 0)
+            // The quest slots of the HUD show what is still missing; while its slot is hidden, any is worth
+            // taking.
+            if (const auto& slot = map.tableQuestItem.at(last.name); !slot->isVisible || slot->num > 0)
                 want(Quest, Goal::Touch::Any, false);
             break;
         // A gate glows while it opens, and swirls once it takes the hero in.

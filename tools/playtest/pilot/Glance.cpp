@@ -8,6 +8,7 @@
 #include "entities/platforms/QuicksandPlatform.hpp"
 #include "entities/platforms/RottedWoodPlatform.hpp"
 #include "level/MultySprites.hpp"
+#include "level/hero/Player.hpp"
 #include "playtest/pilot/Shadows.hpp"
 
 namespace kipzo::pilot {
@@ -92,9 +93,11 @@ std::vector<float> arrowsOn(const LevelMap& map) {
 Sighting glanceAt(const LevelMap& map, const std::optional<Flyer>& hero) {
     // The part of the level on the screen, whichever way the camera has moved it.
     Sighting sighting{.time = map.engine().now(),
-                      .view = map.contentTransform().inverse().apply(map.engine().screen.visible()),
-                      .hero = hero};
+                      .view = map.contentTransform().inverse().apply(map.engine().screen.visible())};
     const Rect& view = sighting.view;
+    // The hero is seen where it is drawn on the screen.
+    if (hero && map.player && map.player->isVisible && map.player->alpha > 0 && view.contains(hero->position))
+        sighting.hero = hero;
     for (const Ref<Entity>& entity : map.entities()) {
         const auto look = entity ? lookOf(*entity) : std::nullopt;
         if (!look || (!entity->body() &&
