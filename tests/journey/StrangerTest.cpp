@@ -133,6 +133,23 @@ TEST(Stranger, KnowsAWallWithNoPictureOnceItHasStoppedTheHero) {
               0);
 }
 
+// A hidden hero is not seen, a quarter of a second late as the rest, and meanwhile it is foreseen from where
+// it was last drawn.
+TEST(Stranger, SeesTheHeroOnlyWhereItIsDrawn) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterMap("Valley 1"));
+    Eyes eyes;
+    watch(playtest, eyes, 30, 0);
+    playtest.hero()->isVisible = false;
+    watch(playtest, eyes, Eyes::lateFrames - 1, 0);
+    ASSERT_TRUE(eyes.latest()->hero);
+    watch(playtest, eyes, 5, 0);
+    EXPECT_FALSE(eyes.latest()->hero);
+    const auto foreseen = eyes.hero({});
+    ASSERT_TRUE(foreseen);
+    EXPECT_NEAR(foreseen->position.x, playtest.hero()->x, 2);
+}
+
 TEST(Stranger, SeesAQuarterOfASecondLateAndForeseesTheHero) {
     Playtest playtest;
     ASSERT_TRUE(playtest.enterMap("Valley 1"));
