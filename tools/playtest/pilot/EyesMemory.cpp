@@ -92,7 +92,7 @@ void Eyes::remember(const Sighting& sighting) {
 std::size_t Eyes::recognise(const Glance& thing, Millis time) {
     if (const auto known = serials_.find(thing.id); known != serials_.end()) {
         Memory& memory = memories_.at(known->second);
-        if (memory.last.lifetime == thing.lifetime && memory.last.look == thing.look) {
+        if (memory.last.lifetime == thing.lifetime) {
             update(memory, thing, time);
             return known->second;
         }
