@@ -68,9 +68,6 @@ TEST(Stranger, RemembersAStageWhenItIsPlayedAgain) {
     ASSERT_TRUE(playtest.enterMap("DarkForest 2"));
     eyes.enter(*playtest.map(), "DarkForest 2");
     ASSERT_FALSE(eyes.memories().empty());
-    for (const auto& [serial, memory] : eyes.memories())
-        EXPECT_TRUE(std::ranges::find(playtest.map()->entities(), memory.last.entity) !=
-                    playtest.map()->entities().end());
     watch(playtest, eyes, Eyes::lateFrames, 0);
     const pilot::Chart again(eyes.survey(*playtest.map()), false);
     EXPECT_EQ(rightmostSpot(again), reached);
@@ -81,6 +78,77 @@ TEST(Stranger, RemembersAStageWhenItIsPlayedAgain) {
     eyes.enter(*playtest.map(), "DarkForest 3");
     EXPECT_TRUE(eyes.memories().empty());
     EXPECT_FALSE(eyes.seenSoFar());
+}
+
+// A thing is gone only once the screen shows the place where it was and it is not drawn there, and that is
+// seen as late as the rest; what went out of sight is remembered however it fares.
+TEST(Stranger, ForgetsOnlyWhatItSeesHasGone) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterMap("Valley 1"));
+    Eyes eyes;
+    watch(playtest, eyes, 30, 0);
+    const auto starsIn = [&](bool isInView) {
+        std::vector<Entity*> stars;
+        for (const Ref<Entity>& entity : playtest.map()->entities())
+            if (entity && entity->entity == EntityKind::Coin && eyes.thingOf(*entity) &&
+                eyes.latest()->view.contains(entity->position()) == isInView)
+                stars.push_back(entity.get());
+        return stars;
+    };
+    watch(playtest, eyes, 300, Player::vxMax);
+    const auto behind = starsIn(false);
+    const auto inView = starsIn(true);
+    ASSERT_FALSE(behind.empty());
+    ASSERT_FALSE(inView.empty());
+    const pilot::Thing outOfSight = eyes.thingOf(*behind.front());
+    const pilot::Thing inSight = eyes.thingOf(*inView.front());
+    behind.front()->remove();
+    inView.front()->remove();
+    watch(playtest, eyes, Eyes::lateFrames - 1, 0);
+    EXPECT_TRUE(eyes.track(inSight));
+    watch(playtest, eyes, 2, 0);
+    EXPECT_FALSE(eyes.track(inSight));
+    EXPECT_TRUE(eyes.track(outOfSight));
+}
+
+// The wall at the start of a stage has no picture: the stranger knows it only once it has stopped the hero,
+// while the bank below the edge of drawn ground shows at once.
+TEST(Stranger, KnowsAWallWithNoPictureOnceItHasStoppedTheHero) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterMap("Valley 1"));
+    Eyes eyes;
+    const auto wallsLeftOf = [&](float x) {
+        return std::ranges::count_if(eyes.survey(*playtest.map()).walls,
+                                     [&](const pilot::Mover& wall) { return wall.box.right < x; });
+    };
+    watch(playtest, eyes, 30, 0);
+    const float start = playtest.hero()->x;
+    EXPECT_EQ(wallsLeftOf(start), 0);
+    watch(playtest, eyes, 200, -Player::vxMax);
+    EXPECT_LT(playtest.hero()->x, start - 200);
+    EXPECT_EQ(wallsLeftOf(start), 1);
+    // Ground whose drawn side ends above lower ground shows its bank.
+    watch(playtest, eyes, 600, Player::vxMax);
+    EXPECT_GT(std::ranges::count_if(eyes.survey(*playtest.map()).walls,
+                                    [&](const pilot::Mover& wall) { return wall.box.left > start; }),
+              0);
+}
+
+// A hidden hero is not seen, a quarter of a second late as the rest, and meanwhile it is foreseen from where
+// it was last drawn.
+TEST(Stranger, SeesTheHeroOnlyWhereItIsDrawn) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterMap("Valley 1"));
+    Eyes eyes;
+    watch(playtest, eyes, 30, 0);
+    playtest.hero()->isVisible = false;
+    watch(playtest, eyes, Eyes::lateFrames - 1, 0);
+    ASSERT_TRUE(eyes.latest()->hero);
+    watch(playtest, eyes, 5, 0);
+    EXPECT_FALSE(eyes.latest()->hero);
+    const auto foreseen = eyes.hero({});
+    ASSERT_TRUE(foreseen);
+    EXPECT_NEAR(foreseen->position.x, playtest.hero()->x, 2);
 }
 
 TEST(Stranger, SeesAQuarterOfASecondLateAndForeseesTheHero) {
@@ -139,8 +207,7 @@ TEST(Stranger, ForeseesARollingArmadilloThroughItsTurns) {
     ASSERT_EQ(rolled, 170);
     const Entity& dillo = *rolling();
     const auto hazards = eyes.survey(*playtest.map()).hazards;
-    const auto seen =
-        std::ranges::find(hazards, &dillo, [](const auto& hazard) { return hazard.entity.get(); });
+    const auto seen = std::ranges::find(hazards, eyes.thingOf(dillo), &pilot::Hazard::entity);
     ASSERT_NE(seen, hazards.end());
     std::vector<float> foreseen;
     for (int frames = 0; frames <= 60; frames += 6)
@@ -173,8 +240,7 @@ TEST(Stranger, ForeseesTheWayOfAWobblingSand) {
     }
     ASSERT_NE(sand, nullptr);
     const auto hazards = eyes.survey(*playtest.map()).hazards;
-    const auto seen =
-        std::ranges::find(hazards, sand, [](const auto& hazard) { return hazard.entity.get(); });
+    const auto seen = std::ranges::find(hazards, eyes.thingOf(*sand), &pilot::Hazard::entity);
     ASSERT_NE(seen, hazards.end());
     // Within its wobble, up to half a second ahead; foreseen from its last step alone, it was up to 139 off.
     for (int frames = 0; frames <= 30 && !sand->isDisabled; frames += 6) {

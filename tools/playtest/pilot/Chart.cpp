@@ -1,5 +1,7 @@
 #include "playtest/pilot/Chart.hpp"
 
+#include "level/LifeBar.hpp"
+
 #include <queue>
 
 namespace kipzo::pilot {
@@ -25,9 +27,8 @@ bool travels(const Surface& surface) {
 
 Chart::Chart(const World& world, bool canGlide)
     : canGlide_(canGlide), still_{.walls = world.walls, .bottom = world.bottom} {
-    std::ranges::copy_if(world.hazards, std::back_inserter(still_.hazards), [](const Hazard& hazard) {
-        return hazard.entity && hazard.entity->entity == EntityKind::Water;
-    });
+    std::ranges::copy_if(world.hazards, std::back_inserter(still_.hazards),
+                         [](const Hazard& hazard) { return hazard.damage >= LifeBar::maxLife; });
     for (const Surface& surface : world.surfaces) {
         if (!travels(surface))
             addSpots(surface, std::nullopt);
@@ -43,6 +44,7 @@ void Chart::addSpots(const Surface& surface, std::optional<std::size_t> station)
     Surface resting{{.entity = surface.entity, .box = station ? surface.stations[*station] : surface.box},
                     surface.kind};
     resting.facing = surface.facing;
+    resting.throwX = surface.throwX;
     if (station)
         resting.stations = {resting.box};
     still_.surfaces.push_back(resting);
@@ -88,7 +90,7 @@ void Chart::explore(std::size_t from) {
 void Chart::tryBounce(std::size_t from, const Plan& plan, const World& near) {
     fly(flyerAt(from), plan, near, nullptr, [&](const Outcome& landing) {
         const Surface& surface = *landing.surface;
-        const auto to = spotOn(surface.entity.get(), landing.foot);
+        const auto to = spotOn(surface.entity, landing.foot);
         const bool isOwnRide = travels(surface) && surface.entity == spots_[from].platform;
         if (to && !isOwnRide && landing.grip >= leastGrip * (travels(surface) ? 3 : 1))
             link(from, *to,
@@ -167,11 +169,11 @@ Chart::Distances Chart::distancesTo(const Goal& goal, const World& world) const 
     return distances;
 }
 
-std::optional<std::size_t> Chart::spotOn(const Entity* platform, Vec2 point) const {
+std::optional<std::size_t> Chart::spotOn(Thing platform, Vec2 point) const {
     std::optional<std::size_t> nearest;
     float least = unreachable;
     for (std::size_t i = 0; i < spots_.size(); ++i) {
-        if (spots_[i].platform.get() != platform)
+        if (spots_[i].platform != platform)
             continue;
         if (const float distance = (spots_[i].foot - point).length(); distance < least) {
             least = distance;

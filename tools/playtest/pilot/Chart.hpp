@@ -16,7 +16,7 @@ inline constexpr int fullGlide = 90;
 class Chart {
 public:
     struct Spot {
-        Ref<Entity> platform;
+        Thing platform;
         Vec2 foot;
         /// For a travelling platform, which of its stations; the first is where it rests.
         std::optional<std::size_t> station;
@@ -32,7 +32,7 @@ public:
     Distances distancesTo(const Goal& goal, const World& world) const;
 
     /// The spot of that platform which is nearest to a point.
-    std::optional<std::size_t> spotOn(const Entity* platform, Vec2 point) const;
+    std::optional<std::size_t> spotOn(Thing platform, Vec2 point) const;
     /// The spot that a hero at that place would most likely come down on.
     std::optional<std::size_t> spotUnder(Vec2 position) const;
     /// The rightmost place that any run of bounces leads to.

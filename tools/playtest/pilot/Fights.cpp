@@ -91,7 +91,7 @@ std::function<Vec2(float)> shuttle(const Entity& dillo, float speed) {
 
 /// Nothing when it is just what it seems.
 std::optional<Hazard> foresee(Entity& entity, const Lookout& lookout) {
-    Hazard hazard{{.entity = entity, .box = entity.body()->bounds()}, entity.dam};
+    Hazard hazard{{.entity = Thing::of(entity), .box = entity.body()->bounds()}, entity.dam};
     const auto* frog = as<GiantFrogBoss>(entity);
     const auto* dillo = as<ScorpionMinionEnemy>(entity);
     if (const auto* sand = as<ScorpionSand>(entity); sand && !sand->isDisabled) {
@@ -168,7 +168,8 @@ void foreseeFight(World& world, const LevelMap& map, const Lookout& lookout) {
         if (!entity || !entity->body())
             continue;
         if (const auto hazard = foresee(*entity, lookout)) {
-            std::erase_if(world.hazards, [&](const Hazard& seen) { return seen.entity == entity; });
+            std::erase_if(world.hazards,
+                          [&](const Hazard& seen) { return seen.entity == Thing::of(*entity); });
             world.hazards.push_back(*hazard);
         }
     }

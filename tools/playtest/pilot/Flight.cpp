@@ -202,7 +202,7 @@ Flyer Flyer::takingOff(Vec2 foot, const Surface& surface) {
     const Vec2 position{foot.x, foot.y - feetBox.bottom + 11};
     if (surface.kind == Surface::Kind::Mushroom) {
         const float speed = JumpPlatform::launchFactor * Player::vyMax;
-        return {.position = {surface.entity->x, position.y},
+        return {.position = {surface.throwX, position.y},
                 .vx = surface.facing * JumpPlatform::sideSpeed,
                 .vy = -speed,
                 .ay = JumpPlatform::brakeFactor * Player::ayUp,

@@ -42,7 +42,7 @@ struct Plan {
     int viaFrames = 0;
     /// Then here. With a platform to follow, it is an offset from that platform's middle.
     float target = 0;
-    Ref<Entity> follows;
+    Thing follows;
     /// Glide from the top of the arc, for at most so many frames.
     int glideFrames = 0;
 

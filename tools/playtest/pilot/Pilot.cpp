@@ -138,7 +138,8 @@ void Pilot::steer(LevelMap& map, Player& hero) {
     Plan& plan = choice_.plan;
     if (goal_ && sight_->hasMet(*goal_, hero, flyer))
         plan.viaFrames = 0;
-    const float followedX = plan.follows ? sight_->track(*plan.follows).box.center().x : 0;
+    const auto followed = sight_->track(plan.follows);
+    const float followedX = followed ? followed->box.center().x : 0;
     wantedSpeed_ = plan.speedAt(flyer.position.x, 0, followedX);
     const float share = wantedSpeed_ / Player::vxMax;
     lean(hand_ ? hand_->lean(share) : share);
@@ -165,8 +166,9 @@ void Pilot::think(LevelMap& map, const Flyer& flyer, bool isTakingOff) {
     }
     if (isTakingOff || distances_.size() != chart_->spots().size())
         chooseGoal(map, whole, flyer.position);
-    if (goal_ && goal_->entity)
-        static_cast<Mover&>(*goal_) = sight_->track(*goal_->entity);
+    if (goal_)
+        if (const auto tracked = sight_->track(goal_->entity))
+            static_cast<Mover&>(*goal_) = *tracked;
 
     const World world = whole.between(flyer.position.x - sight, flyer.position.x + sight);
     const Planner planner{*chart_, distances_, world, goal_ ? &*goal_ : nullptr, flyer, caution()};
@@ -214,8 +216,8 @@ void Pilot::chooseGoal(LevelMap& map, const World& world, Vec2 position) {
     // A ride that carries the hero on is not left halfway for something behind, since it may not come back.
     float carried = 0;
     if (here && chart_->spots()[*here].station && hand_)
-        if (const Ref<Entity>& ride = chart_->spots()[*here].platform; ride)
-            carried = sight_->track(*ride).velocity.x;
+        if (const auto ride = sight_->track(chart_->spots()[*here].platform))
+            carried = ride->velocity.x;
     const auto isBehind = [&](const Goal& goal) {
         return std::abs(carried) > ridingSpeed && (goal.box.center().x - position.x) * carried < 0;
     };

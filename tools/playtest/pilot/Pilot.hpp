@@ -1,10 +1,10 @@
 #pragma once
 
 #include "playtest/Playtest.hpp"
+#include "playtest/pilot/Eyes.hpp"
 #include "playtest/pilot/Hand.hpp"
 #include "playtest/pilot/HeroWatch.hpp"
 #include "playtest/pilot/Planner.hpp"
-#include "playtest/pilot/Sight.hpp"
 
 namespace kipzo {
 

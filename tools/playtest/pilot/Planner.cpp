@@ -23,7 +23,7 @@ std::vector<Target> targetsAround(const Planner& planner) {
     std::vector<Target> targets;
     for (const Surface& surface : planner.world.surfaces) {
         const auto distanceAt = [&](float footX) {
-            const auto spot = planner.chart.spotOn(surface.entity.get(), {footX, surface.box.top});
+            const auto spot = planner.chart.spotOn(surface.entity, {footX, surface.box.top});
             return std::min(spot ? planner.distances[*spot] : stranded, stranded);
         };
         if (!surface.stations.empty()) {
@@ -65,7 +65,7 @@ float Planner::costOf(const Plan& plan) const {
         cost += caution * pitcherDamage;
     if (outcome.touchesGoal)
         return cost - glideCost;
-    const auto spot = chart.spotOn(surface.entity.get(), outcome.foot);
+    const auto spot = chart.spotOn(surface.entity, outcome.foot);
     if (!spot)
         return cost + stranded;
     return cost + std::min(distances[*spot], stranded) +

@@ -92,6 +92,7 @@ World Lookout::survey(const LevelMap& map) {
     const float elapsed = toSeconds(map.engine().now() - std::exchange(lastSurvey_, map.engine().now()));
     std::swap(trails_, olderTrails_);
     trails_.clear();
+    std::erase_if(named_, [](const auto& named) { return !named.second; });
 
     World world{.bottom = map.bkgPoint->y + 60};
     for (const Ref<Entity>& entity : map.entities()) {
@@ -130,13 +131,24 @@ void Lookout::follow(const Entity& entity, float elapsed) {
 }
 
 Mover Lookout::track(Entity& entity) const {
-    Mover mover{.entity = entity,
+    named_.insert_or_assign(Thing::of(entity).id(), Ref(entity));
+    Mover mover{.entity = Thing::of(entity),
                 .box = entity.body() ? entity.body()->bounds() : Rect::around(entity.position(), {40, 40})};
     if (const auto trail = trails_.find(&entity); trail != trails_.end()) {
         mover.velocity = trail->second.velocity;
         mover.fallRate = entity.entity == EntityKind::Platform ? 0 : trail->second.fallRate;
     }
     return mover;
+}
+
+Entity* Lookout::find(Thing thing) const {
+    const auto named = named_.find(thing.id());
+    return named == named_.end() ? nullptr : named->second.get();
+}
+
+std::optional<Mover> Lookout::track(Thing thing) const {
+    Entity* entity = find(thing);
+    return entity ? std::optional(track(*entity)) : std::nullopt;
 }
 
 Surface Lookout::surfaceOf(Entity& platform, const LevelMap& map) const {
@@ -155,6 +167,7 @@ Surface Lookout::surfaceOf(Entity& platform, const LevelMap& map) const {
     } else if (dynamic_cast<const JumpPlatform*>(&platform)) {
         surface.kind = Surface::Kind::Mushroom;
         surface.facing = platform.facing();
+        surface.throwX = platform.x;
         surface.solidIn = platform.isDisabled ? 1 : 0;
     } else if (dynamic_cast<const RottedWoodPlatform*>(&platform)) {
         surface.solidIn = platform.isDisabled ? 0.6f : 0;

@@ -6,9 +6,26 @@
 
 namespace kipzo::pilot {
 
+/// Which thing a sight means, to tell one from another; none for a mere place. Only the sight that gave it
+/// knows what it stands for, and it never says whether the thing still exists.
+class Thing {
+public:
+    Thing() = default;
+    explicit Thing(std::uintptr_t id) : id_(id) {}
+    /// The thing that an entity is, for a sight that reads the game's own state.
+    static Thing of(const Entity& entity) { return Thing(reinterpret_cast<std::uintptr_t>(&entity)); }
+
+    explicit operator bool() const { return id_ != 0; }
+    friend bool operator==(Thing, Thing) = default;
+    std::uintptr_t id() const { return id_; }
+
+private:
+    std::uintptr_t id_ = 0;
+};
+
 /// A box, and a guess at where it is going.
 struct Mover {
-    Ref<Entity> entity;
+    Thing entity;
     Rect box;
     Vec2 velocity;
     float fallRate = 0;
@@ -36,8 +53,9 @@ struct Surface : Mover {
     std::vector<Rect> stations;
     /// It rests until a switch is pressed.
     bool isParked = false;
-    /// Of a mushroom: the side that it throws to.
+    /// Of a mushroom: the side that it throws to, and from where.
     float facing = 1;
+    float throwX = 0;
 };
 
 struct Hazard : Mover {
@@ -64,6 +82,10 @@ public:
     World survey(const LevelMap& map);
     /// As of the last survey.
     Mover track(Entity& entity) const;
+    /// The same, for a thing that a survey or `track` has named; nothing once it is gone.
+    std::optional<Mover> track(Thing thing) const;
+    /// The entity that a thing named so far is, while it exists.
+    Entity* find(Thing thing) const;
 
 private:
     struct Trail {
@@ -77,6 +99,8 @@ private:
 
     std::unordered_map<const Entity*, Trail> trails_;
     std::unordered_map<const Entity*, Trail> olderTrails_;
+    /// What each thing named so far stands for.
+    mutable std::unordered_map<std::uintptr_t, Ref<Entity>> named_;
     Millis lastSurvey_{};
 };
 

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "playtest/pilot/Flight.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kipzo::pilot {
+
+/// What a player sees of a thing: its look, where it is drawn, and its animation.
+struct Glance {
+    enum class Look {
+        Ground,
+        Mushroom,
+        Quicksand,
+        Pitcher,
+        Log,
+        Wall,
+        Water,
+        Creature,
+        Spiked,
+        Missile,
+        Rock,
+        QuestGiver,
+        QuestItem,
+        Portal,
+        MiniPortal,
+        Switch,
+        Fever,
+        Potion,
+        Thunder,
+        Star,
+        Checkpoint,
+    };
+
+    /// Only to tell one thing from another, never read; the lifetime keeps the name from passing to another
+    /// thing once this one has gone, and is never asked whether it has.
+    const Entity* id = nullptr;
+    Lifetime lifetime;
+    Look look = Look::Ground;
+    /// Its name in the level's file, which a quest item shares with its slot on the HUD.
+    std::string name;
+    /// Where it is drawn; the part of its drawing that lies on the screen, and the whole of it.
+    Vec2 place;
+    Rect box;
+    Rect whole;
+    std::string animation;
+    /// Which way it faces, and how far it is tipped.
+    float facing = 1;
+    float tipped = 0;
+    /// A boss stands out from every other creature.
+    bool isBoss = false;
+};
+
+using Look = Glance::Look;
+
+/// The ground and what else the hero lands on.
+inline bool isSurface(Look look) {
+    return look <= Look::Log;
+}
+
+inline bool isHarmful(Look look) {
+    return look == Look::Creature || look == Look::Spiked || look == Look::Missile || look == Look::Rock;
+}
+
+/// What the screen shows at one moment: the level's part in view, and the hero if there is one.
+struct Sighting {
+    Millis time{};
+    Rect view;
+    std::vector<Glance> things;
+    std::optional<Flyer> hero;
+    /// The HUD's arrows at the edges of the screen, -1 on the left and 1 on the right.
+    std::vector<float> arrows;
+    /// Where something is about to come down.
+    std::vector<Rect> shadows;
+    /// The sideways speed that the player's hand asked for then.
+    float asked = 0;
+};
+
+/// What is drawn of the level now, with the hero as given.
+Sighting glanceAt(const LevelMap& map, const std::optional<Flyer>& hero);
+
+} // namespace kipzo::pilot
