@@ -32,7 +32,6 @@ public:
     std::vector<std::vector<Goal>> goals(const LevelMap& map) override;
     std::vector<Goal> hints(const LevelMap&) const override { return {}; }
     std::vector<std::vector<Goal>> frontier(const Chart& chart) override;
-    void giveUp(const Goal& goal) override;
     bool hasMet(const Goal& goal, const Player& hero, const Flyer& seen) const override;
     bool hasSeenMore() override { return std::exchange(hasSeenMore_, false); }
     bool isFight(const LevelMap& map) const override;
@@ -133,8 +132,6 @@ private:
     std::optional<Flyer> lastHero_;
     /// Where the hero has been, so that it looks elsewhere for what it has not found.
     std::vector<Vec2> visited_;
-    /// The stars that it has tried long enough to reach.
-    std::unordered_set<std::size_t> givenUp_;
     /// The quest givers that the hero has talked to.
     std::unordered_set<std::size_t> met_;
     /// When the hero last reached a place where it had not been.

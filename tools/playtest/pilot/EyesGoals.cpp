@@ -100,7 +100,7 @@ std::vector<std::vector<Goal>> Eyes::frontier(const Chart& chart) {
         const Glance& last = memory.last;
         const bool isWaypoint =
             last.look == Look::Star || (last.look == Look::Checkpoint && last.animation == "normal");
-        if (!isWaypoint || givenUp_.contains(serial))
+        if (!isWaypoint)
             continue;
         const Rect& box = last.box;
         const Rect above = last.look == Look::Star ? box : Rect{box.left, box.top, box.right, box.top};
@@ -161,13 +161,6 @@ std::vector<std::vector<Goal>> Eyes::frontier(const Chart& chart) {
             ranks.back().push_back(spotGoal(*nearest));
     }
     return ranks;
-}
-
-void Eyes::giveUp(const Goal& goal) {
-    if (goal.entity)
-        givenUp_.insert(serialOf(goal.entity));
-    else
-        visited_.push_back(goal.box.center());
 }
 
 bool Eyes::hasMet(const Goal& goal, const Player&, const Flyer& seen) const {

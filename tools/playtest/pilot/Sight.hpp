@@ -27,8 +27,6 @@ public:
     virtual std::vector<Goal> hints(const LevelMap& map) const = 0;
     /// Where to look when nothing is known to head for, the most promising first.
     virtual std::vector<std::vector<Goal>> frontier([[maybe_unused]] const Chart& chart) { return {}; }
-    /// A goal that the hero has tried long enough to reach, which it may look past from now on.
-    virtual void giveUp([[maybe_unused]] const Goal& goal) {}
     /// The goal has been met, by the hero that is seen there.
     virtual bool hasMet(const Goal& goal, const Player& hero, const Flyer& seen) const = 0;
     /// Something has come into view that the chart lacks.
