@@ -80,6 +80,50 @@ TEST(Stranger, RemembersAStageWhenItIsPlayedAgain) {
     EXPECT_FALSE(eyes.seenSoFar());
 }
 
+// A game over builds the stage anew, with its carpet back at home: the stranger that saw it far out over the
+// chasm knows it again there, as wide as it is, and not as wide as the way from there to where it last saw
+// it.
+TEST(Stranger, KnowsARideAgainAtHomeWhenTheStageIsPlayedAgain) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterMap("DeathSand 2"));
+    Eyes eyes;
+    eyes.enter(*playtest.map(), "DeathSand 2");
+    watch(playtest, eyes, Eyes::lateFrames, 0);
+    const auto carpet = [&]() -> const Entity& {
+        return *playtest.map()->tableObjects.at("PlatformAutoMove_17");
+    };
+    const float home = carpet().x;
+    const auto seenWidth = [&] {
+        const auto surfaces = eyes.survey(*playtest.map()).surfaces;
+        const auto seen = std::ranges::find(surfaces, eyes.thingOf(carpet()), &pilot::Surface::entity);
+        return seen == surfaces.end() ? 0 : seen->box.width();
+    };
+    const auto standBeside = [&] {
+        playtest.hero()->x = home - 250;
+        playtest.hero()->y = carpet().y - 200;
+        playtest.map()->centerCameraOn(*playtest.hero());
+        watch(playtest, eyes, 30, 0);
+    };
+    standBeside();
+    const float width = seenWidth();
+    ASSERT_GT(width, 100);
+
+    // It rides the carpet out over the chasm.
+    playtest.hero()->x = home;
+    for (int frame = 0; frame < 480; ++frame) {
+        ASSERT_TRUE(playtest.hero());
+        watch(playtest, eyes, 1,
+              std::clamp(4 * (carpet().x - playtest.hero()->x), -Player::vxMax, Player::vxMax));
+    }
+    ASSERT_GT(carpet().x, home + 500);
+
+    ASSERT_TRUE(playtest.enterMap("DeathSand 2"));
+    eyes.enter(*playtest.map(), "DeathSand 2");
+    watch(playtest, eyes, Eyes::lateFrames, 0);
+    standBeside();
+    EXPECT_NEAR(seenWidth(), width, 1);
+}
+
 // A thing is gone only once the screen shows the place where it was and it is not drawn there, and that is
 // seen as late as the rest; what went out of sight is remembered however it fares.
 TEST(Stranger, ForgetsOnlyWhatItSeesHasGone) {
