@@ -454,12 +454,15 @@ TEST(Stranger, FindsTheWayOnInTheNarrowestView) {
 // each turn making it patient again, until it went back over a ride that would not carry it again and waited
 // beside that for the rest of the run. Past the forest's springcap, ground that came into view just after the
 // chart had been drawn was never charted, and it found nothing more to head for. In the dead sands it got off
-// the carpet halfway over the chasm for a place behind it, and the carpet went on without it.
+// the carpet halfway over the chasm for a place behind it, and the carpet went on without it; and on the
+// second carpet, before it set off, it went back over the first chasm for a star it had passed, and waited
+// on the bank there for the first carpet, which stayed at home.
 TEST(Stranger, TriesSomethingElseWhereItGetsNowhere) {
     for (const auto& [stage, next, pixels, seed] :
          {std::tuple{"DarkForest 1", "DarkForest 2", Size{1024, 768}, 6u},
           {"Forest 2", "DarkForest 1", Size{1024, 768}, 11u},
-          {"DeathSand 2", "DeathSand 3", Size{1136, 640}, 3u}}) {
+          {"DeathSand 2", "DeathSand 3", Size{1136, 640}, 3u},
+          {"DeathSand 2", "DeathSand 3", Size{1024, 768}, 4u}}) {
         Playtest playtest({.pixels = pixels, .seed = seed});
         ASSERT_TRUE(playtest.enterStageOfJourney(stage));
         Pilot stranger(playtest, Pilot::Stranger{seed});
