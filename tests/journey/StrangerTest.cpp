@@ -80,6 +80,50 @@ TEST(Stranger, RemembersAStageWhenItIsPlayedAgain) {
     EXPECT_FALSE(eyes.seenSoFar());
 }
 
+// A game over builds the stage anew, with its carpet back at home: the stranger that saw it far out over the
+// chasm knows it again there, as wide as it is, and not as wide as the way from there to where it last saw
+// it.
+TEST(Stranger, KnowsARideAgainAtHomeWhenTheStageIsPlayedAgain) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterMap("DeathSand 2"));
+    Eyes eyes;
+    eyes.enter(*playtest.map(), "DeathSand 2");
+    watch(playtest, eyes, Eyes::lateFrames, 0);
+    const auto carpet = [&]() -> const Entity& {
+        return *playtest.map()->tableObjects.at("PlatformAutoMove_17");
+    };
+    const float home = carpet().x;
+    const auto seenWidth = [&] {
+        const auto surfaces = eyes.survey(*playtest.map()).surfaces;
+        const auto seen = std::ranges::find(surfaces, eyes.thingOf(carpet()), &pilot::Surface::entity);
+        return seen == surfaces.end() ? 0 : seen->box.width();
+    };
+    const auto standBeside = [&] {
+        playtest.hero()->x = home - 250;
+        playtest.hero()->y = carpet().y - 200;
+        playtest.map()->centerCameraOn(*playtest.hero());
+        watch(playtest, eyes, 30, 0);
+    };
+    standBeside();
+    const float width = seenWidth();
+    ASSERT_GT(width, 100);
+
+    // It rides the carpet out over the chasm.
+    playtest.hero()->x = home;
+    for (int frame = 0; frame < 480; ++frame) {
+        ASSERT_TRUE(playtest.hero());
+        watch(playtest, eyes, 1,
+              std::clamp(4 * (carpet().x - playtest.hero()->x), -Player::vxMax, Player::vxMax));
+    }
+    ASSERT_GT(carpet().x, home + 500);
+
+    ASSERT_TRUE(playtest.enterMap("DeathSand 2"));
+    eyes.enter(*playtest.map(), "DeathSand 2");
+    watch(playtest, eyes, Eyes::lateFrames, 0);
+    standBeside();
+    EXPECT_NEAR(seenWidth(), width, 1);
+}
+
 // A thing is gone only once the screen shows the place where it was and it is not drawn there, and that is
 // seen as late as the rest; what went out of sight is remembered however it fares.
 TEST(Stranger, ForgetsOnlyWhatItSeesHasGone) {
@@ -410,12 +454,15 @@ TEST(Stranger, FindsTheWayOnInTheNarrowestView) {
 // each turn making it patient again, until it went back over a ride that would not carry it again and waited
 // beside that for the rest of the run. Past the forest's springcap, ground that came into view just after the
 // chart had been drawn was never charted, and it found nothing more to head for. In the dead sands it got off
-// the carpet halfway over the chasm for a place behind it, and the carpet went on without it.
+// the carpet halfway over the chasm for a place behind it, and the carpet went on without it; and on the
+// second carpet, before it set off, it went back over the first chasm for a star it had passed, and waited
+// on the bank there for the first carpet, which stayed at home.
 TEST(Stranger, TriesSomethingElseWhereItGetsNowhere) {
     for (const auto& [stage, next, pixels, seed] :
          {std::tuple{"DarkForest 1", "DarkForest 2", Size{1024, 768}, 6u},
           {"Forest 2", "DarkForest 1", Size{1024, 768}, 11u},
-          {"DeathSand 2", "DeathSand 3", Size{1136, 640}, 3u}}) {
+          {"DeathSand 2", "DeathSand 3", Size{1136, 640}, 3u},
+          {"DeathSand 2", "DeathSand 3", Size{1024, 768}, 4u}}) {
         Playtest playtest({.pixels = pixels, .seed = seed});
         ASSERT_TRUE(playtest.enterStageOfJourney(stage));
         Pilot stranger(playtest, Pilot::Stranger{seed});

@@ -119,11 +119,15 @@ std::vector<std::vector<Goal>> Eyes::frontier(const Chart& chart) {
             if ((memory.last.look == Look::Portal || memory.last.look == Look::QuestGiver) &&
                 (memory.last.box.center().x - lastHero_->position.x) * ahead > 0)
                 ranks[0].push_back({moverOf(serial, memory), Goal::Touch::Any});
-    // The furthest three, and where those are out of reach, the next three of those still ahead.
+    // The furthest three, and where those are out of reach, the next three of those still ahead; what lies
+    // behind waits until the platform underfoot has had its chance to move.
     const float heroOnward = lastHero_->position.x * ahead;
-    for (std::size_t i = 0; i < unknown.size() && (i == 0 || onward(unknown[i]) > heroOnward); i += 3)
+    const auto stillAhead = static_cast<std::size_t>(
+        std::ranges::count_if(unknown, [&](const Goal& goal) { return onward(goal) > heroOnward; }));
+    for (std::size_t i = 0; i < unknown.size() && (i == 0 || i < stillAhead); i += 3)
         ranks.emplace_back(unknown.begin() + static_cast<std::ptrdiff_t>(i),
-                           unknown.begin() + static_cast<std::ptrdiff_t>(std::min(i + 3, unknown.size())));
+                           unknown.begin() + static_cast<std::ptrdiff_t>(
+                                                 std::min(i + 3, i == 0 ? unknown.size() : stillAhead)));
     ranks.emplace_back();
     if (const auto under = chart.spotUnder(lastHero_->position)) {
         const Thing platform = chart.spots()[*under].platform;

@@ -112,6 +112,9 @@ std::size_t Eyes::recognise(const Glance& thing, Millis time) {
                 serials_.erase(named);
             serials_[thing.id] = serial;
             memory.seenAt = time;
+            // What it saw of it where it was last seen is here now: a ride that it saw far out over a chasm
+            // is back at home, as wide as it was there.
+            memory.extent = memory.extent.moved(thing.place - memory.last.place);
             memory.last.place = thing.place;
             update(memory, thing, time);
             return serial;
