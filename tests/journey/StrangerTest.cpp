@@ -3,6 +3,7 @@
 #include "entities/platforms/JumpPlatform.hpp"
 #include "entities/platforms/RottedWoodPlatform.hpp"
 #include "level/LifeBar.hpp"
+#include "level/QuestSlot.hpp"
 #include "level/hero/Player.hpp"
 #include "playtest/pilot/HeroWatch.hpp"
 #include "playtest/pilot/Pilot.hpp"
@@ -452,6 +453,37 @@ TEST(Stranger, ReadsTheHealthOffTheLifeBar) {
     EXPECT_EQ(eyes.health(*playtest.map()), LifeBar::maxLife);
     watch(playtest, eyes, 1, 0);
     EXPECT_EQ(eyes.health(*playtest.map()), 40);
+}
+
+// A quest item is worth taking while the HUD's slot that shows its picture counts it missing, as late as the
+// rest of the screen; once the slot is full it is not.
+TEST(Stranger, WantsAQuestItemWhileItsSlotShowsItMissing) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterStageOfJourney("Garden 1"));
+    playtest.run(3s);
+    Eyes eyes;
+    watch(playtest, eyes, 30, 0);
+    std::vector<Entity*> apples;
+    for (const Ref<Entity>& entity : playtest.map()->entities())
+        if (entity && entity->entity == EntityKind::QuestItem)
+            apples.push_back(entity.get());
+    const auto seen = std::ranges::find_if(apples, [&](Entity* apple) { return bool(eyes.thingOf(*apple)); });
+    ASSERT_NE(seen, apples.end());
+    const pilot::Thing apple = eyes.thingOf(**seen);
+    const auto isWanted = [&] {
+        return std::ranges::any_of(eyes.goals(*playtest.map()).front(),
+                                   [&](const pilot::Goal& goal) { return goal.entity == apple; });
+    };
+    EXPECT_TRUE(isWanted());
+    QuestSlot& slot = *playtest.map()->tableQuestItem.at((*seen)->name);
+    for (Entity* other : apples)
+        if (other != *seen && slot.num > 0)
+            slot.receive(*other);
+    ASSERT_EQ(slot.num, 0);
+    watch(playtest, eyes, Eyes::lateFrames - 1, 0);
+    EXPECT_TRUE(isWanted());
+    watch(playtest, eyes, 2, 0);
+    EXPECT_FALSE(isWanted());
 }
 
 TEST(ShakingHand, StaysWithinATenthEasesAndRepeatsForItsSeed) {

@@ -210,7 +210,7 @@ World Eyes::survey(const LevelMap&) {
                                   std::min(reach.top - last.box.top, 0.f),
                                   std::max(reach.right - last.box.right, 0.f),
                                   std::max(reach.bottom - last.box.bottom, 0.f)};
-                if (isInSight)
+                if (isInSight || isBehindCover(memory))
                     goOn(surface, memory);
             }
             world_.surfaces.push_back(surface);
