@@ -195,7 +195,9 @@ World Eyes::survey(const LevelMap&) {
             surface.throwX = last.place.x;
             surface.throwing = lessons_.throwing.value_or(likelyThrow());
             // One that travels may be anywhere by now, once it is out of sight.
-            const bool isAway = memory.travels() && !isInSight && !isBehindCover(memory);
+            // Under the HUD or a button, where it was last seen and where it went, it is still.
+            const bool isAway =
+                memory.travels() && !isInSight && !isBehindCover(memory) && !seen->isCovered(memory.last.box);
             surface.solidIn = isAway || memory.hasVanished ? never : openFor(serial, memory);
             if (memory.stations.size() > 1) {
                 // It moves within the places where it has been seen.

@@ -117,6 +117,16 @@ std::optional<float> healthShownOn(const LevelMap& map) {
     return std::nullopt;
 }
 
+/// Whether a dialog is drawn over the level, where the map puts it, on the stage.
+bool isDialogOn(const LevelMap& map) {
+    const Group& stage = map.engine().stage;
+    for (std::size_t i = 0; i < stage.numChildren(); ++i)
+        if (const auto* dialog = dynamic_cast<const Dialog*>(&stage.child(i));
+            dialog && dialog->isVisible && dialog->alpha > 0)
+            return true;
+    return false;
+}
+
 /// The quest slots that the HUD shows: the picture in each, what its counter reads, and its tick.
 std::vector<SlotSight> slotsOn(const LevelMap& map) {
     std::vector<SlotSight> slots;
@@ -182,7 +192,7 @@ Sighting glanceAt(const LevelMap& map, const std::optional<Flyer>& hero) {
     sighting.arrows = arrowsOn(map);
     sighting.shadows = shadowsOn(map, view);
     sighting.health = healthShownOn(map);
-    sighting.isDialogShown = !findShown<Dialog>(map.engine().stage).empty();
+    sighting.isDialogShown = isDialogOn(map);
     sighting.slots = slotsOn(map);
     // The bunny is drawn about as wide as its body, from its ears to its feet.
     hideUnder(sighting, coverOn(map),
