@@ -31,8 +31,11 @@ void Eyes::enter(const LevelMap&, const std::string& stage) {
             kept.memories.push_back(std::move(memory));
     }
     auto stages = std::move(stages_);
+    Footing footing = std::move(footing_);
     *this = Eyes();
     stages_ = std::move(stages);
+    // What it has learnt of how the pictures hold the hero holds in every stage.
+    footing_ = std::move(footing);
     stage_ = stage;
     if (const auto kept = stages_.find(stage); kept != stages_.end())
         recall(kept->second);
@@ -74,6 +77,7 @@ void Eyes::remember(const Sighting& sighting) {
     for (const Glance& thing : sighting.things)
         seen.insert(recognise(thing, sighting.time));
     noteWalls(sighting);
+    footing_.watch(sighting);
     if (sighting.hero) {
         lastHero_ = sighting.hero;
         visit(sighting.hero->position);

@@ -45,6 +45,11 @@ struct Glance {
     Vec2 place;
     Rect box;
     Rect whole;
+    /// The part of its drawing that lies on the screen, cut to the ink of its pictures, as the renderer draws
+    /// it; nothing for what has no picture there. Which picture lies at the top of that, to tell drawings of
+    /// one look from those of another.
+    std::optional<Rect> drawn;
+    std::uint64_t picture = 0;
     std::string animation;
     /// Which way it faces, and how far it is tipped.
     float facing = 1;
