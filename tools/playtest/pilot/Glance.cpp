@@ -169,7 +169,8 @@ Sighting glanceAt(const LevelMap& map, const std::optional<Flyer>& hero) {
              .place = entity->position(),
              .box = {std::max(box.left, view.left), std::max(box.top, view.top),
                      std::min(box.right, view.right), std::min(box.bottom, view.bottom)},
-             .whole = box,
+             .isCut = box.left < view.left || box.top < view.top || box.right > view.right ||
+                      box.bottom > view.bottom,
              .drawn = drawn ? std::optional(drawn->first) : std::nullopt,
              .picture = drawn ? drawn->second : 0,
              .animation = animationOf(*entity),
