@@ -218,8 +218,8 @@ void Eyes::forgetWhatHasGone(const Sighting& sighting, const std::unordered_set<
     // A thing has gone when the screen shows the place where it was last seen, and it is not drawn there. Of
     // one that was on the move, the whole of that place must be in view, and the whole of it must have been
     // seen there, as it may only have gone on, past the edge that cut it; one seen to travel to and fro has
-    // not gone but is on its way. Ground that has gone is still remembered, as
-    // a way that held once and may again.
+    // not gone but is on its way. Ground that has gone is still remembered, as a way that held once and may
+    // again.
     std::vector<std::size_t> gone;
     for (auto& [serial, memory] : memories_) {
         if (seen.contains(serial) || memory.last.look == Look::Wall || memory.travels() || memory.hasVanished)

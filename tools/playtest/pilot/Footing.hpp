@@ -26,6 +26,7 @@ public:
 
 private:
     struct Hold {
+        /// How far below the drawn top the hero's feet turn, over the last few bounces on it.
         std::optional<float> below;
         int bounces = 0;
         /// How far inside each drawn side the picture stops holding.
@@ -36,13 +37,15 @@ private:
     void learnStanding();
     void learnSides(Vec2 from, Vec2 to, const Sighting& sighting);
 
-    std::map<std::uint64_t, Hold> holds_;
     /// A drawing that the hero may have come down on.
     struct Under {
         Look look;
         std::uint64_t picture;
         Rect box;
     };
+
+    /// By look and picture.
+    std::map<std::uint64_t, Hold> holds_;
 
     /// The hero's last place, and whether it was crouched there; where it has crouched lowest since it came
     /// down, with the drawings near its feet then.

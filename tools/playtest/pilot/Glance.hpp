@@ -45,8 +45,8 @@ struct Glance {
     /// player sees the part on the screen move; where it lies does not, since for a large thing of which only
     /// an edge shows, it lies off the screen.
     Vec2 place;
-    /// The part of it that lies on the screen, and whether that is all of it, or an edge of the screen cuts
-    /// it.
+    /// The part of its body that lies on the screen, and whether that is all of it, or an edge of the screen
+    /// cuts it.
     Rect box;
     bool isCut = false;
     /// The part of its drawing that lies on the screen, cut to the ink of its pictures, as the renderer draws
