@@ -16,12 +16,14 @@ namespace kipzo::pilot {
 
 namespace {
 
-/// A boss may still be open to a stomp while its spikes grow back or its fire burns; a player sees them.
+/// A creature may still be open to a stomp while its spikes grow or shrink or its fire burns; a player sees
+/// them.
 bool showsSpikesOrFire(const Entity& entity) {
-    const auto* boss = dynamic_cast<const Boss*>(&entity);
-    const SpineObject* shown = boss ? boss->spineOf(boss->currentStateName()) : nullptr;
+    const auto* sprites = dynamic_cast<const MultySprites*>(&entity);
+    const SpineObject* shown = sprites ? sprites->spineOf(sprites->currentStateName()) : nullptr;
     return shown && std::ranges::any_of(shown->skeleton.slots(), [](const skeleton::Slot& slot) {
                return slot.attachment && (slot.attachment->name.ends_with("_spikes") ||
+                                          slot.attachment->name.ends_with("_thorns") ||
                                           slot.attachment->name.ends_with("_flames"));
            });
 }
