@@ -1,9 +1,15 @@
 #include "entities/bosses/frog/FrogMinionEnemy.hpp"
 #include "entities/bosses/scorpion/ScorpionMinionEnemy.hpp"
 #include "entities/bosses/scorpion/ScorpionSand.hpp"
+#include "entities/platforms/JumpPlatform.hpp"
+#include "entities/platforms/RottedWoodPlatform.hpp"
+#include "level/LifeBar.hpp"
+#include "level/QuestSlot.hpp"
 #include "level/hero/Player.hpp"
 #include "playtest/pilot/HeroWatch.hpp"
 #include "playtest/pilot/Pilot.hpp"
+#include "scenes/ControlButtons.hpp"
+#include "scenes/LevelScene.hpp"
 #include "support/BossArena.hpp"
 
 #include <gmock/gmock.h>
@@ -405,6 +411,153 @@ TEST(Stranger, KnowsTheHeroesFlightByWatchingIt) {
         else
             EXPECT_GT(thrown, 30);
     }
+}
+
+const pilot::Surface* surfaceOf(const pilot::World& world, pilot::Thing thing) {
+    const auto surface = std::ranges::find(world.surfaces, thing, &pilot::Surface::entity);
+    return surface == world.surfaces.end() ? nullptr : &*surface;
+}
+
+// The opaque buttons and the HUD are drawn over the level: what lies wholly under one is not seen, of what
+// sticks out only that part is, and a faint button hides nothing.
+TEST(Stranger, DoesNotSeeWhatTheButtonsCover) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterStageOfJourney("Forest 1"));
+    playtest.run(3s);
+    LevelMap& map = *playtest.map();
+    const ActionHoldButton& button = playtest.levelScene()->groupControlButtons->pinwheelButton;
+    ASSERT_TRUE(button.isVisible);
+    const Rect cover = map.contentTransform().inverse().apply(button.contentBounds());
+    Entity* star = nullptr;
+    for (const Ref<Entity>& entity : map.entities())
+        if (entity && entity->entity == EntityKind::Coin && entity->isVisible)
+            star = entity.get();
+    ASSERT_NE(star, nullptr);
+    const auto glanceAt = [&](Vec2 place) -> std::optional<pilot::Glance> {
+        star->setPosition(star->parent()->contentToLocal(map.localToContent(place)));
+        playtest.step();
+        const pilot::Sighting sighting = pilot::glanceAt(map, std::nullopt);
+        const auto seen = std::ranges::find(sighting.things, star, &pilot::Glance::id);
+        return seen == sighting.things.end() ? std::nullopt : std::optional(*seen);
+    };
+    EXPECT_FALSE(glanceAt(cover.center()));
+    const auto half = glanceAt({cover.left, cover.center().y});
+    ASSERT_TRUE(half);
+    EXPECT_LE(half->box.right, cover.left + 0.01f);
+    EXPECT_LT(half->box.width(), half->whole.width() * 0.6f);
+
+    // The hero under it is not seen either.
+    EXPECT_TRUE(pilot::glanceAt(map, pilot::Flyer{.position = playtest.hero()->position()}).hero);
+    EXPECT_FALSE(pilot::glanceAt(map, pilot::Flyer{.position = cover.center() - Vec2{0, 14}}).hero);
+
+    playtest.levelScene()->groupControlButtons->pinwheelButton.alpha = 0.4f;
+    const auto faint = glanceAt(cover.center());
+    ASSERT_TRUE(faint);
+    EXPECT_EQ(faint->box, faint->whole);
+}
+
+// How long a log stays tipped and lets the hero through is learnt by watching one come back: until then a
+// tipped log is not trusted to hold, and afterwards it is known to hold again once that time has passed.
+TEST(Stranger, LearnsHowLongATippedLogLetsTheHeroThrough) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterMap("Forest 1"));
+    const Entity* log = nullptr;
+    for (const Ref<Entity>& entity : playtest.map()->entities())
+        if (dynamic_cast<const RottedWoodPlatform*>(entity.get()) && !log)
+            log = entity.get();
+    ASSERT_NE(log, nullptr);
+    Player& hero = *playtest.hero();
+    hero.x = log->x + 50;
+    hero.y = log->y - 300;
+    playtest.map()->centerCameraOn(hero);
+    Eyes eyes;
+    std::vector<float> open;
+    for (int frame = 0; frame < 240; ++frame) {
+        watch(playtest, eyes, 1, 0);
+        if (const auto* surface = surfaceOf(eyes.survey(*playtest.map()), eyes.thingOf(*log)))
+            if (surface->solidIn > 0)
+                open.push_back(surface->solidIn);
+    }
+    ASSERT_TRUE(eyes.lessons().logChange);
+    // It sinks, rests and rises again in 0.8 s.
+    EXPECT_NEAR(*eyes.lessons().logChange, 0.8f, 0.05f);
+    ASSERT_FALSE(open.empty());
+    EXPECT_EQ(open.front(), Eyes::never);
+    // The hero has come down on it again by now, and it is known to hold again soon.
+    const auto learnt = std::ranges::find_if(open, [](float seconds) { return seconds < Eyes::never; });
+    ASSERT_NE(learnt, open.end());
+    EXPECT_LE(*learnt, *eyes.lessons().logChange);
+}
+
+// How a mushroom throws the hero is learnt from the first throw seen: before it, the stranger guesses from
+// its look; after it, it knows the throw as the game makes it.
+TEST(Stranger, LearnsAMushroomsThrowFromTheFirstOneSeen) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterMap("Forest 2"));
+    const Entity& mushroom = *playtest.map()->tableObjects.at("JumpPlatform_123");
+    Player& hero = *playtest.hero();
+    hero.x = mushroom.x;
+    hero.y = mushroom.y - 300;
+    playtest.map()->centerCameraOn(hero);
+    Eyes eyes;
+    watch(playtest, eyes, 30, 0);
+    const auto* guessed = surfaceOf(eyes.survey(*playtest.map()), eyes.thingOf(mushroom));
+    ASSERT_NE(guessed, nullptr);
+    EXPECT_EQ(guessed->throwing.speed, pilot::likelyThrow().speed);
+    for (int frame = 0; frame < 120 && !eyes.lessons().throwing; ++frame)
+        watch(playtest, eyes, 1, 0);
+    ASSERT_TRUE(eyes.lessons().throwing);
+    const auto* learnt = surfaceOf(eyes.survey(*playtest.map()), eyes.thingOf(mushroom));
+    ASSERT_NE(learnt, nullptr);
+    EXPECT_NEAR(learnt->throwing.speed, JumpPlatform::launchFactor * Player::vyMax, 10);
+    EXPECT_NEAR(learnt->throwing.pull, JumpPlatform::brakeFactor * Player::ayUp, 60);
+    EXPECT_NEAR(learnt->throwing.side, JumpPlatform::sideSpeed, 5);
+}
+
+// The health is read off the life bar as it is drawn, late as the rest.
+TEST(Stranger, ReadsTheHealthOffTheLifeBar) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterStageOfJourney("Valley 2"));
+    playtest.run(3s);
+    Eyes eyes;
+    watch(playtest, eyes, Eyes::lateFrames, 0);
+    EXPECT_EQ(eyes.health(*playtest.map()), LifeBar::maxLife);
+    playtest.map()->lifeBar->changeLife(-60);
+    watch(playtest, eyes, Eyes::lateFrames - 1, 0);
+    EXPECT_EQ(eyes.health(*playtest.map()), LifeBar::maxLife);
+    watch(playtest, eyes, 1, 0);
+    EXPECT_EQ(eyes.health(*playtest.map()), 40);
+}
+
+// A quest item is worth taking while the HUD's slot that shows its picture counts it missing, as late as the
+// rest of the screen; once the slot is full it is not.
+TEST(Stranger, WantsAQuestItemWhileItsSlotShowsItMissing) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterStageOfJourney("Garden 1"));
+    playtest.run(3s);
+    Eyes eyes;
+    watch(playtest, eyes, 30, 0);
+    std::vector<Entity*> apples;
+    for (const Ref<Entity>& entity : playtest.map()->entities())
+        if (entity && entity->entity == EntityKind::QuestItem)
+            apples.push_back(entity.get());
+    const auto seen = std::ranges::find_if(apples, [&](Entity* apple) { return bool(eyes.thingOf(*apple)); });
+    ASSERT_NE(seen, apples.end());
+    const pilot::Thing apple = eyes.thingOf(**seen);
+    const auto isWanted = [&] {
+        return std::ranges::any_of(eyes.goals(*playtest.map()).front(),
+                                   [&](const pilot::Goal& goal) { return goal.entity == apple; });
+    };
+    EXPECT_TRUE(isWanted());
+    QuestSlot& slot = *playtest.map()->tableQuestItem.at((*seen)->name);
+    for (Entity* other : apples)
+        if (other != *seen && slot.num > 0)
+            slot.receive(*other);
+    ASSERT_EQ(slot.num, 0);
+    watch(playtest, eyes, Eyes::lateFrames - 1, 0);
+    EXPECT_TRUE(isWanted());
+    watch(playtest, eyes, 2, 0);
+    EXPECT_FALSE(isWanted());
 }
 
 TEST(ShakingHand, StaysWithinATenthEasesAndRepeatsForItsSeed) {

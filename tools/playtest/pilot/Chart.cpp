@@ -45,6 +45,7 @@ void Chart::addSpots(const Surface& surface, std::optional<std::size_t> station)
                     surface.kind};
     resting.facing = surface.facing;
     resting.throwX = surface.throwX;
+    resting.throwing = surface.throwing;
     if (station)
         resting.stations = {resting.box};
     still_.surfaces.push_back(resting);

@@ -125,8 +125,9 @@ void Eyes::look(const LevelMap& map, const std::optional<Flyer>& hero) {
                 heroSeen_.reset();
         }
         remember(*seen);
+        learn(*seen);
         // A dialog has opened: the quest giver beside the hero has been met.
-        if (!map.isRunning() && lastHero_)
+        if (seen->isDialogShown && lastHero_)
             for (const auto& [serial, memory] : memories_)
                 if (memory.last.look == Look::QuestGiver &&
                     memory.last.box.grown(60).contains(lastHero_->position))
@@ -144,7 +145,8 @@ std::optional<Flyer> Eyes::hero(const Flyer& now) const {
     if (!heroSeen_)
         return std::nullopt;
     Flyer flyer = playForward(*heroSeen_, sinceHeroSeen_, world_);
-    // The mana bar and the pinwheel button are the player's own, and need no watching.
+    // The mana bar and the pinwheel button are the player's own, and need no watching: the finger on the
+    // button knows how long it has held it, and the bar refills too slowly to have changed in a moment.
     flyer.glideLeft = now.glideLeft;
     flyer.buttonFrames = now.buttonFrames;
     return flyer;
@@ -191,12 +193,12 @@ World Eyes::survey(const LevelMap&) {
             Surface surface{mover, kindOf(last)};
             surface.facing = last.facing;
             surface.throwX = last.place.x;
+            surface.throwing = lessons_.throwing.value_or(likelyThrow());
             // One that travels may be anywhere by now, once it is out of sight.
-            const bool isAway = memory.travels() && !isInSight;
-            surface.solidIn = isAway || memory.hasVanished                                  ? never
-                              : last.look == Look::Mushroom && last.animation == "onAction" ? 1
-                              : last.look == Look::Log && last.tipped != 0                  ? 0.6f
-                                                                                            : 0;
+            // Under the HUD or a button, where it was last seen and where it went, it is still.
+            const bool isAway =
+                memory.travels() && !isInSight && !isBehindCover(memory) && !seen->isCovered(memory.last.box);
+            surface.solidIn = isAway || memory.hasVanished ? never : openFor(serial, memory);
             if (memory.stations.size() > 1) {
                 // It moves within the places where it has been seen.
                 Rect reach = memory.stations[0].second;
@@ -210,7 +212,7 @@ World Eyes::survey(const LevelMap&) {
                                   std::min(reach.top - last.box.top, 0.f),
                                   std::max(reach.right - last.box.right, 0.f),
                                   std::max(reach.bottom - last.box.bottom, 0.f)};
-                if (isInSight)
+                if (isInSight || isBehindCover(memory))
                     goOn(surface, memory);
             }
             world_.surfaces.push_back(surface);
@@ -245,9 +247,23 @@ bool Eyes::isInSight(const Memory& memory) const {
 }
 
 Mover Eyes::moverOf(std::size_t serial, const Memory& memory) const {
-    return {.entity = thingOf(serial),
-            .box = isHarmful(memory.last.look) ? memory.last.box : memory.extent,
-            .velocity = isInSight(memory) ? memory.velocity : Vec2{}};
+    Mover mover{.entity = thingOf(serial),
+                .box = isHarmful(memory.last.look) ? memory.last.box : memory.extent,
+                .velocity = isInSight(memory) ? memory.velocity : Vec2{}};
+    if (isBehindCover(memory)) {
+        mover.velocity = memory.velocity;
+        mover.box = mover.box.moved(memory.velocity * toSeconds(latest()->time - memory.seenAt));
+    }
+    return mover;
+}
+
+bool Eyes::isBehindCover(const Memory& memory) const {
+    constexpr Millis longestUnder = 1500ms;
+    const Sighting* seen = latest();
+    if (!seen || memory.seenAt == seen->time || seen->time - memory.seenAt > longestUnder)
+        return false;
+    const Rect now = memory.last.box.moved(memory.velocity * toSeconds(seen->time - memory.seenAt)).grown(10);
+    return std::ranges::any_of(seen->covers, [&](const Rect& cover) { return cover.intersects(now); });
 }
 
 std::optional<Mover> Eyes::track(Thing thing) const {

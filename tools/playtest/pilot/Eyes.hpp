@@ -36,6 +36,7 @@ public:
     bool hasSeenMore() override { return std::exchange(hasSeenMore_, false); }
     bool isFight(const LevelMap& map) const override;
     Goal fightGoal(const LevelMap& map) const override;
+    int health(const LevelMap& map) const override;
     void foresee(World&, const LevelMap&) const override {}
 
     /// What the screen showed, `lateFrames` ago.
@@ -74,6 +75,14 @@ public:
     const std::map<std::size_t, Memory>& memories() const { return memories_; }
     /// What it takes for the thing drawn as that entity, if it remembers it.
     Thing thingOf(const Entity& entity) const;
+    /// What it has learnt by watching, and keeps from stage to stage: how a mushroom throws the hero, and for
+    /// how long a squashed mushroom and a tipped log look so, during which they let the hero through.
+    struct Lessons {
+        std::optional<Surface::Throw> throwing;
+        std::optional<float> mushroomChange;
+        std::optional<float> logChange;
+    };
+    const Lessons& lessons() const { return lessons_; }
     /// The part of the level that has been in view, if any.
     std::optional<Rect> seenSoFar() const { return seenSoFar_; }
     std::string describe(Vec2 place) const override;
@@ -95,11 +104,21 @@ private:
     /// How far down the screen has shown the level below a box.
     float depthSeenUnder(const Rect& box) const;
 
+    // What it learns from what it sees.
+    void learn(const Sighting& sighting);
+    void watchThrow(const Sighting& sighting, bool isNext);
+    /// How long from the latest sighting a surface lets the hero through, as far as it can tell.
+    float openFor(std::size_t serial, const Memory& memory) const;
+    /// Whether the quest slots of the HUD show that an item like this one is still missing.
+    bool isMissing(const Glance& item) const;
+
     // What it makes of that.
     static Thing thingOf(std::size_t serial) { return Thing(serial + 1); }
     static std::size_t serialOf(Thing thing) { return thing.id() - 1; }
     Mover moverOf(std::size_t serial, const Memory& memory) const;
     bool isInSight(const Memory& memory) const;
+    /// Gone lately under the HUD or a button, where it is still, going on as it went.
+    bool isBehindCover(const Memory& memory) const;
     static std::string_view lookName(Look look);
 
     /// What it has seen of a stage, kept for when it plays the stage again after a game over.
@@ -140,6 +159,17 @@ private:
     std::unordered_set<std::size_t> waitedOn_;
     /// The side of the arena where it waits for a boss out of sight.
     mutable float waitingSide_ = 1;
+    Lessons lessons_;
+    /// Of each mushroom and log: whether it looked changed when last seen, and since when, if that was seen.
+    struct Change {
+        bool isChanged = false;
+        std::optional<Millis> since;
+        Millis seenAt{};
+    };
+    std::unordered_map<std::size_t, Change> changes_;
+    /// Where the hero was drawn, frame by frame, since it last crouched on a mushroom.
+    std::vector<Vec2> throwTrail_;
+    Millis learntAt_{};
     /// Whether a boss has been seen to strike with its tail.
     bool hasSeenTail_ = false;
     bool hasSeenMore_ = false;

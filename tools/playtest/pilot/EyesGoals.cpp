@@ -1,7 +1,6 @@
 #include "playtest/pilot/Eyes.hpp"
 
 #include "level/LifeBar.hpp"
-#include "level/QuestSlot.hpp"
 
 namespace kipzo::pilot {
 
@@ -25,7 +24,7 @@ Goal spotGoal(const Chart::Spot& spot) {
 
 } // namespace
 
-std::vector<std::vector<Goal>> Eyes::goals(const LevelMap& map) {
+std::vector<std::vector<Goal>> Eyes::goals(const LevelMap&) {
     enum Rank { Quest, Exit, Teleport, Switch, Fever, RankCount };
     std::vector<std::vector<Goal>> goals(RankCount);
     for (const auto& [serial, memory] : memories_) {
@@ -40,9 +39,7 @@ std::vector<std::vector<Goal>> Eyes::goals(const LevelMap& map) {
                 want(Quest, Goal::Touch::Feet, true);
             break;
         case Look::QuestItem:
-            // The quest slots of the HUD show what is still missing; while its slot is hidden, any is worth
-            // taking.
-            if (const auto& slot = map.tableQuestItem.at(last.name); !slot->isVisible || slot->num > 0)
+            if (isMissing(last))
                 want(Quest, Goal::Touch::Any, false);
             break;
         // A gate glows while it opens, and swirls once it takes the hero in.
@@ -201,7 +198,7 @@ Goal Eyes::fightGoal(const LevelMap& map) const {
             rank = 0;
         else if (last.look == Look::Creature && last.animation != "onDeath")
             rank = 1;
-        else if (last.look == Look::Potion && map.lifeBar->currentLife() < LifeBar::maxLife)
+        else if (last.look == Look::Potion && health(map) < LifeBar::maxLife)
             rank = 2;
         const std::pair urgency{rank.value_or(0), std::abs(last.box.center().x - heroX)};
         if (rank && (!best || urgency < bestUrgency)) {

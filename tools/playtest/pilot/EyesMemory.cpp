@@ -31,8 +31,10 @@ void Eyes::enter(const LevelMap&, const std::string& stage) {
             kept.memories.push_back(std::move(memory));
     }
     auto stages = std::move(stages_);
+    const Lessons lessons = lessons_;
     *this = Eyes();
     stages_ = std::move(stages);
+    lessons_ = lessons;
     stage_ = stage;
     if (const auto kept = stages_.find(stage); kept != stages_.end())
         recall(kept->second);
@@ -222,6 +224,11 @@ void Eyes::forgetWhatHasGone(const Sighting& sighting, const std::unordered_set<
         const Rect& place = memory.last.whole;
         const bool wasStill = memory.step == Vec2{};
         if (!(wasStill ? place.intersects(sighting.view) : covers(sighting.view, place)))
+            continue;
+        // Under the HUD or a button, the place does not show.
+        if (wasStill ? sighting.isCovered(place)
+                     : std::ranges::any_of(sighting.covers,
+                                           [&](const Rect& cover) { return cover.intersects(place); }))
             continue;
         if (isSurface(memory.last.look))
             memory.hasVanished = true;

@@ -1,6 +1,5 @@
 #include "playtest/pilot/Flight.hpp"
 
-#include "entities/platforms/JumpPlatform.hpp"
 #include "level/LifeBar.hpp"
 #include "level/hero/Player.hpp"
 
@@ -201,16 +200,20 @@ Flyer Flyer::takingOff(Vec2 foot, const Surface& surface) {
     // The feet are already some way into a surface when the landing is noticed.
     const Vec2 position{foot.x, foot.y - feetBox.bottom + 11};
     if (surface.kind == Surface::Kind::Mushroom) {
-        const float speed = JumpPlatform::launchFactor * Player::vyMax;
+        const Surface::Throw& throwing = surface.throwing;
         return {.position = {surface.throwX, position.y},
-                .vx = surface.facing * JumpPlatform::sideSpeed,
-                .vy = -speed,
-                .ay = JumpPlatform::brakeFactor * Player::ayUp,
-                .vyMax = speed,
+                .vx = surface.facing * throwing.side,
+                .vy = -throwing.speed,
+                .ay = throwing.pull,
+                .vyMax = throwing.speed,
                 .canSteer = false};
     }
     const float strength = surface.kind == Surface::Kind::Quicksand ? 0.64f : 1;
     return {.position = position, .vyMax = strength * Player::vyMax, .windUp = windUpFrames};
+}
+
+Surface::Throw likelyThrow() {
+    return {.speed = 1.5f * Player::vyMax, .pull = Player::ayUp, .side = Player::vxMax};
 }
 
 float Plan::speedAt(float x, int frame, float followedX) const {

@@ -35,6 +35,10 @@ struct Flyer {
     static Flyer takingOff(Vec2 foot, const Surface& surface);
 };
 
+/// How a springcap looks as if it would throw the hero, before one has been seen to: higher than a bounce,
+/// and to the side that it faces as fast as the hand could take the hero.
+Surface::Throw likelyThrow();
+
 /// What to do until the next landing. Frames count from now.
 struct Plan {
     /// Steer here first, for so many frames or until the goal is touched.

@@ -51,6 +51,8 @@ struct Glance {
     float tipped = 0;
     /// A boss stands out from every other creature.
     bool isBoss = false;
+    /// The skeleton that it is drawn with, which a quest item shares with the picture in its slot on the HUD.
+    std::string picture;
 };
 
 using Look = Glance::Look;
@@ -64,6 +66,16 @@ inline bool isHarmful(Look look) {
     return look == Look::Creature || look == Look::Spiked || look == Look::Missile || look == Look::Rock;
 }
 
+/// A quest slot of the HUD as it is drawn.
+struct SlotSight {
+    /// The picture of what it gathers; none for an empty slot that waits for a single item.
+    std::string picture;
+    /// What its counter reads, gathered and wanted, if it shows one.
+    std::optional<std::pair<int, int>> count;
+    /// Its tick shows that it is full.
+    bool isFull = false;
+};
+
 /// What the screen shows at one moment: the level's part in view, and the hero if there is one.
 struct Sighting {
     Millis time{};
@@ -76,9 +88,27 @@ struct Sighting {
     std::vector<Rect> shadows;
     /// The sideways speed that the player's hand asked for then.
     float asked = 0;
+    /// The share of full health that the HUD's life bar shows, if it is drawn.
+    std::optional<float> health;
+    /// A dialog is drawn over the level.
+    bool isDialogShown = false;
+    /// The quest slots that the HUD shows.
+    std::vector<SlotSight> slots;
+    /// Where the HUD and the level's buttons hide the level.
+    std::vector<Rect> covers;
+
+    /// Whether the covers hide all of a place that is in view, so that nothing there can be seen.
+    bool isCovered(const Rect& place) const;
 };
 
 /// What is drawn of the level now, with the hero as given.
 Sighting glanceAt(const LevelMap& map, const std::optional<Flyer>& hero);
+
+/// Where the HUD and the level's buttons are drawn opaque over the level, in the level's coordinates.
+std::vector<Rect> coverOn(const LevelMap& map);
+/// The box of what shows of a box around the covers that lie over it; nothing if they cover it whole.
+std::optional<Rect> uncoveredPart(const Rect& box, const std::vector<Rect>& covers);
+/// Leaves out of a sighting what lies wholly under a cover, and keeps of the rest the box of what shows.
+void hideUnder(Sighting& sighting, const std::vector<Rect>& covers, std::optional<Rect> heroBox);
 
 } // namespace kipzo::pilot

@@ -1,6 +1,5 @@
 #include "playtest/pilot/HeroWatch.hpp"
 
-#include "entities/platforms/JumpPlatform.hpp"
 #include "level/hero/Player.hpp"
 
 namespace kipzo::pilot {
@@ -43,6 +42,14 @@ void HeroWatch::see(const Sighting& sighting, float leant) {
         // The first step up shows how strong the take-off was; the pull has had a frame to slow it.
         takeOffSpeed_ = -step.y + Player::ayUp / fps;
         isWaitingForTakeOff_ = hasGlided_ = false;
+        if (isThrown_)
+            firstThrownStep_ = step.y;
+    } else if (firstThrownStep_) {
+        // A mushroom slows the rise in a way of its own, which the second step up shows.
+        const float pull = (step.y - *firstThrownStep_) * fps;
+        if (pull > 0)
+            takeOffSpeed_ = throwSpeed_ = -*firstThrownStep_ + pull / fps;
+        firstThrownStep_.reset();
     }
     hasGlided_ = hasGlided_ || sighting.isGliding;
     const bool isAstray =
@@ -82,7 +89,7 @@ Flyer HeroWatch::flyer() const {
 
 float HeroWatch::nextTakeOff() const {
     if (last_.ground == Surface::Kind::Mushroom)
-        return JumpPlatform::launchFactor * Player::vyMax;
+        return throwSpeed_.value_or(likelyThrow().speed);
     if (last_.ground == Surface::Kind::Quicksand)
         return std::max(quicksandHold * (hasGlided_ ? Player::vyMax : takeOffSpeed_.value_or(Player::vyMax)),
                         weakestBounce);

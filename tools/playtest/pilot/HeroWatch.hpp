@@ -24,8 +24,12 @@ public:
 
     /// Once a frame, with the share of full speed that the hand leant for the frame that has just passed.
     void see(const Sighting& sighting, float leant);
-    /// A new hero, that has not been watched yet.
-    void reset() { *this = HeroWatch(); }
+    /// A new hero, that has not been watched yet; what it has learnt of mushrooms stays.
+    void reset() {
+        const auto thrown = throwSpeed_;
+        *this = HeroWatch();
+        throwSpeed_ = thrown;
+    }
 
     /// The hero as of the last sighting, but for its wind-up, glide and mana, which are the pilot's to give.
     Flyer flyer() const;
@@ -40,6 +44,9 @@ private:
     /// How fast the last take-off that it saw sent the hero up, and whether it has glided since, which leaves
     /// its fall as fast as ever.
     std::optional<float> takeOffSpeed_;
+    /// How fast the last mushroom that it saw threw the hero up, once the second step up has shown it.
+    std::optional<float> throwSpeed_;
+    std::optional<float> firstThrownStep_;
     bool hasGlided_ = false;
     bool isWaitingForTakeOff_ = false;
     /// A mushroom throws the hero where it will until it lands; and it looks hurt or stunned.

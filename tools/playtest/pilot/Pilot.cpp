@@ -28,6 +28,17 @@ constexpr float sameGoal = 20;
 /// A ride that goes sideways faster than this carries the hero somewhere.
 constexpr float ridingSpeed = 30;
 
+/// What the mana bar shows, from 0 to 100: its fill's mask slides to the left as the mana goes, and it is
+/// hidden while it is full.
+float manaShownOn(const ManaBar& bar) {
+    if (!bar.isVisible)
+        return 100;
+    for (std::size_t i = 0; i < bar.numChildren(); ++i)
+        if (const DisplayObject& fill = bar.child(i); fill.mask())
+            return std::clamp(1 + fill.mask()->x / std::max(fill.width(), 1.f), 0.f, 1.f) * 100;
+    return 100;
+}
+
 std::size_t placeInJourney(const MapRecord& stage) {
     const auto stages = allStages();
     return std::ranges::find(stages, stage) - stages.begin();
@@ -303,8 +314,10 @@ Flyer Pilot::flyerOf(const Player& hero) const {
     flyer.windUp = hero.isJumping ? std::max(10 - windUpFrames_, 1) : hand_ && watch_.isAboutToRise() ? 1 : 0;
     flyer.buttonFrames = buttonFrames_;
     if (canGlide()) {
-        // The bar drains slowly at first, so in a glide what is left is counted, not read from the gauge.
-        const float mana = playtest_.levelScene()->groupControlButtons->manabar.currentMana();
+        // A stranger reads the gauge as it is drawn. The bar drains slowly at first, so in a glide what is
+        // left is counted, not read from the gauge.
+        const ManaBar& bar = playtest_.levelScene()->groupControlButtons->manabar;
+        const float mana = hand_ ? manaShownOn(bar) : bar.currentMana();
         flyer.glideLeft = flyer.isGliding ? glideLeft_ : static_cast<int>(mana / 100 * fullGlide);
     }
     return flyer;
@@ -320,7 +333,7 @@ std::optional<Surface::Kind> Pilot::groundUnder(Vec2 position) const {
 }
 
 float Pilot::caution() {
-    const float frailty = map_->lifeBar->currentLife() <= 40 ? 3 : 1;
+    const float frailty = sight_->health(*map_) <= 40 ? 3 : 1;
     const Attempt* attempt = goal_ ? attemptAt(*goal_) : nullptr;
     if (!attempt)
         return frailty;

@@ -1,5 +1,6 @@
 #include "playtest/pilot/Sight.hpp"
 
+#include "level/LifeBar.hpp"
 #include "level/hero/Player.hpp"
 #include "playtest/pilot/Fights.hpp"
 #include "playtest/pilot/Goals.hpp"
@@ -29,6 +30,10 @@ bool FullSight::isFight(const LevelMap& map) const {
 
 Goal FullSight::fightGoal(const LevelMap& map) const {
     return fightGoalOf(map, lookout_);
+}
+
+int FullSight::health(const LevelMap& map) const {
+    return map.lifeBar ? map.lifeBar->currentLife() : LifeBar::maxLife;
 }
 
 void FullSight::foresee(World& world, const LevelMap& map) const {

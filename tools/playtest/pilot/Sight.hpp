@@ -34,6 +34,8 @@ public:
 
     virtual bool isFight(const LevelMap& map) const = 0;
     virtual Goal fightGoal(const LevelMap& map) const = 0;
+    /// The hero's health, as far as this sight can tell.
+    virtual int health(const LevelMap& map) const = 0;
     /// Corrects a survey by what is known to be coming.
     virtual void foresee(World& world, const LevelMap& map) const = 0;
 
@@ -55,6 +57,7 @@ public:
     bool hasSeenMore() override { return false; }
     bool isFight(const LevelMap& map) const override;
     Goal fightGoal(const LevelMap& map) const override;
+    int health(const LevelMap& map) const override;
     void foresee(World& world, const LevelMap& map) const override;
 
 private:

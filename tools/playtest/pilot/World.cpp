@@ -9,6 +9,7 @@
 #include "entities/platforms/RottedWoodPlatform.hpp"
 #include "level/BkgPoint.hpp"
 #include "level/LifeBar.hpp"
+#include "level/hero/Player.hpp"
 
 namespace kipzo::pilot {
 
@@ -168,6 +169,9 @@ Surface Lookout::surfaceOf(Entity& platform, const LevelMap& map) const {
         surface.kind = Surface::Kind::Mushroom;
         surface.facing = platform.facing();
         surface.throwX = platform.x;
+        surface.throwing = {.speed = JumpPlatform::launchFactor * Player::vyMax,
+                            .pull = JumpPlatform::brakeFactor * Player::ayUp,
+                            .side = JumpPlatform::sideSpeed};
         surface.solidIn = platform.isDisabled ? 1 : 0;
     } else if (dynamic_cast<const RottedWoodPlatform*>(&platform)) {
         surface.solidIn = platform.isDisabled ? 0.6f : 0;

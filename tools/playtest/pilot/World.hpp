@@ -56,6 +56,14 @@ struct Surface : Mover {
     /// Of a mushroom: the side that it throws to, and from where.
     float facing = 1;
     float throwX = 0;
+    /// Of a mushroom: how it throws the hero. The speed of the take-off and what slows the rise, and the
+    /// speed to the side.
+    struct Throw {
+        float speed = 0;
+        float pull = 0;
+        float side = 0;
+    };
+    Throw throwing;
 };
 
 struct Hazard : Mover {
