@@ -129,7 +129,9 @@ TEST(Stranger, KnowsARideAgainAtHomeWhenTheStageIsPlayedAgain) {
     eyes.enter(*playtest.map(), "DeathSand 2");
     watch(playtest, eyes, Eyes::lateFrames, 0);
     standBeside();
-    EXPECT_NEAR(seenWidth(), width, 1);
+    // The first sight of it may have been cut by a button; the ride since showed it whole.
+    EXPECT_GE(seenWidth(), width - 1);
+    EXPECT_NEAR(seenWidth(), carpet().body()->bounds().width(), 1);
 }
 
 // A thing is gone only once the screen shows the place where it was and it is not drawn there, and that is
@@ -201,6 +203,56 @@ TEST(Stranger, SeesTheHeroOnlyWhereItIsDrawn) {
     const auto foreseen = eyes.hero({});
     ASSERT_TRUE(foreseen);
     EXPECT_NEAR(foreseen->position.x, playtest.hero()->x, 2);
+}
+
+// The ground's picture is wider than its body and stands above it. The stranger sees the picture, cut to the
+// screen; it takes the drawn top for where the ground holds until the hero has bounced there, and from then
+// on takes the line where the hero's feet turned, for every drawing of that picture.
+TEST(Stranger, SeesTheDrawnGroundAndLearnsWhereItHoldsFromABounce) {
+    Playtest playtest;
+    ASSERT_TRUE(playtest.enterMap("Valley 1"));
+    const Entity& ground = *playtest.map()->tableObjects.at("Platform_3");
+    Eyes eyes;
+    const auto seenGround = [&]() -> const pilot::Glance& {
+        const auto memory = std::ranges::find(eyes.memories(), &ground,
+                                              [](const auto& memory) { return memory.second.last.id; });
+        EXPECT_NE(memory, eyes.memories().end());
+        return memory->second.last;
+    };
+    watch(playtest, eyes, Eyes::lateFrames, 0);
+    const Rect body = ground.body()->bounds();
+    const Rect view = eyes.latest()->view;
+    const pilot::Glance& first = seenGround();
+    ASSERT_TRUE(first.drawn);
+    const Rect drawn = *first.drawn;
+    EXPECT_LT(drawn.top, body.top - 10);
+    EXPECT_GT(drawn.bottom, body.bottom + 50);
+    // The body runs on far beyond the screen on both sides, the drawing is seen as far as the screen goes.
+    EXPECT_EQ(drawn.left, view.left);
+    EXPECT_EQ(drawn.right, view.right);
+    EXPECT_EQ(eyes.footing().holding(first, drawn), drawn);
+
+    // The hero falls in and bounces on the ground; where its feet turn is seen a quarter of a second late.
+    float lowest = -Eyes::never;
+    bool hasRisen = false;
+    for (int frame = 0; frame < 300 && !eyes.footing().standingLine(seenGround()); ++frame) {
+        const Player& hero = *playtest.hero();
+        if (hero.isJumping && !hasRisen)
+            lowest = std::max(lowest, hero.y);
+        hasRisen = hasRisen || (lowest > -Eyes::never && !hero.isJumping);
+        watch(playtest, eyes, 1, 0);
+    }
+    const pilot::Glance& bounced = seenGround();
+    ASSERT_TRUE(eyes.footing().standingLine(bounced));
+    const float line = lowest + pilot::Footing::standingDepth;
+    EXPECT_GT(line, drawn.top + 5);
+    EXPECT_EQ(eyes.footing().holding(bounced, *bounced.drawn).top, line);
+    // Another drawing of the same picture, elsewhere, holds as far below its top.
+    const Rect elsewhere = bounced.drawn->moved({3000, -400});
+    EXPECT_FLOAT_EQ(eyes.footing().holding(bounced, elsewhere).top, line - 400);
+    pilot::Glance other = bounced;
+    other.picture ^= 1;
+    EXPECT_EQ(eyes.footing().holding(other, elsewhere), elsewhere);
 }
 
 TEST(Stranger, SeesAQuarterOfASecondLateAndForeseesTheHero) {
@@ -440,11 +492,14 @@ TEST(Stranger, DoesNotSeeWhatTheButtonsCover) {
         const auto seen = std::ranges::find(sighting.things, star, &pilot::Glance::id);
         return seen == sighting.things.end() ? std::nullopt : std::optional(*seen);
     };
+    // Away from the hero, which would take it.
+    const auto inTheOpen = glanceAt(pilot::glanceAt(map, std::nullopt).view.center() + Vec2{200, -100});
+    ASSERT_TRUE(inTheOpen);
     EXPECT_FALSE(glanceAt(cover.center()));
     const auto half = glanceAt({cover.left, cover.center().y});
     ASSERT_TRUE(half);
     EXPECT_LE(half->box.right, cover.left + 0.01f);
-    EXPECT_LT(half->box.width(), half->whole.width() * 0.6f);
+    EXPECT_LT(half->box.width(), inTheOpen->box.width() * 0.6f);
 
     // The hero under it is not seen either.
     EXPECT_TRUE(pilot::glanceAt(map, pilot::Flyer{.position = playtest.hero()->position()}).hero);
@@ -453,7 +508,8 @@ TEST(Stranger, DoesNotSeeWhatTheButtonsCover) {
     playtest.levelScene()->groupControlButtons->pinwheelButton.alpha = 0.4f;
     const auto faint = glanceAt(cover.center());
     ASSERT_TRUE(faint);
-    EXPECT_EQ(faint->box, faint->whole);
+    EXPECT_NEAR(faint->box.width(), inTheOpen->box.width(), 0.01f);
+    EXPECT_NEAR(faint->box.height(), inTheOpen->box.height(), 0.01f);
 }
 
 // How long a log stays tipped and lets the hero through is learnt by watching one come back: until then a

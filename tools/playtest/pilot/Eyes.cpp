@@ -192,7 +192,8 @@ World Eyes::survey(const LevelMap&) {
         } else if (isSurface(last.look)) {
             Surface surface{mover, kindOf(last)};
             surface.facing = last.facing;
-            surface.throwX = last.place.x;
+            // A springcap throws the hero up from its middle, as far as it has been seen.
+            surface.throwX = memory.extent.center().x;
             surface.throwing = lessons_.throwing.value_or(likelyThrow());
             // One that travels may be anywhere by now, once it is out of sight.
             // Under the HUD or a button, where it was last seen and where it went, it is still.

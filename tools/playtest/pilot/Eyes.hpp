@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playtest/pilot/Footing.hpp"
 #include "playtest/pilot/Glance.hpp"
 #include "playtest/pilot/Sight.hpp"
 
@@ -83,6 +84,8 @@ public:
         std::optional<float> logChange;
     };
     const Lessons& lessons() const { return lessons_; }
+    /// Where it has learnt that drawings hold the hero.
+    const Footing& footing() const { return footing_; }
     /// The part of the level that has been in view, if any.
     std::optional<Rect> seenSoFar() const { return seenSoFar_; }
     std::string describe(Vec2 place) const override;
@@ -146,6 +149,8 @@ private:
     std::optional<Rect> seenSoFar_;
     /// Along the level, in strips: the lowest edge of the screen over each.
     std::map<int, float> depthSeen_;
+    /// Where the drawings hold the hero, learnt in every stage so far.
+    Footing footing_;
     /// The world as of the last survey, for the hero's model.
     World world_;
     std::optional<Flyer> lastHero_;

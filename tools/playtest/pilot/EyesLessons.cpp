@@ -100,8 +100,8 @@ bool Eyes::isMissing(const Glance& item) const {
     const Sighting* seen = latest();
     if (!seen || seen->slots.empty())
         return true;
-    const auto slot = std::ranges::find(seen->slots, item.picture, &SlotSight::picture);
-    if (!item.picture.empty() && slot != seen->slots.end())
+    const auto slot = std::ranges::find(seen->slots, item.skeleton, &SlotSight::picture);
+    if (!item.skeleton.empty() && slot != seen->slots.end())
         return !slot->isFull && slot->count && slot->count->first < slot->count->second;
     // An empty slot waits for a single item that it has no picture of.
     return std::ranges::any_of(seen->slots, [](const SlotSight& other) { return other.picture.empty(); });

@@ -32,9 +32,12 @@ void Eyes::enter(const LevelMap&, const std::string& stage) {
     }
     auto stages = std::move(stages_);
     const Lessons lessons = lessons_;
+    Footing footing = std::move(footing_);
     *this = Eyes();
     stages_ = std::move(stages);
+    // What it has learnt by watching holds in every stage.
     lessons_ = lessons;
+    footing_ = std::move(footing);
     stage_ = stage;
     if (const auto kept = stages_.find(stage); kept != stages_.end())
         recall(kept->second);
@@ -76,6 +79,7 @@ void Eyes::remember(const Sighting& sighting) {
     for (const Glance& thing : sighting.things)
         seen.insert(recognise(thing, sighting.time));
     noteWalls(sighting);
+    footing_.watch(sighting);
     if (sighting.hero) {
         lastHero_ = sighting.hero;
         visit(sighting.hero->position);
@@ -185,16 +189,19 @@ void Eyes::noteWalls(const Sighting& sighting) {
     for (auto& [serial, memory] : memories_) {
         if (memory.last.look != Look::Wall || memory.isShown || memory.seenAt != sighting.time)
             continue;
-        const Rect& wall = memory.last.whole;
+        const Rect& wall = memory.extent;
         const bool isScreenEdge =
             std::abs(wall.right - view.left) < cliffReach || std::abs(wall.left - view.right) < cliffReach;
+        // Only by a side of a drawing that the screen shows, not by the screen's edge that cuts one.
         memory.isShown =
             (isArena && isScreenEdge) || std::ranges::any_of(sighting.things, [&](const Glance& thing) {
-                const Rect& ground = thing.whole;
-                return (isSurface(thing.look) || thing.look == Look::Water) &&
-                       std::abs(wall.top - ground.top) < cliffReach &&
-                       (std::abs(wall.left - ground.left) < cliffReach ||
-                        std::abs(wall.right - ground.right) < cliffReach);
+                const Rect& ground = thing.box;
+                const bool showsLeft =
+                    ground.left > view.left + 1 && std::abs(wall.left - ground.left) < cliffReach;
+                const bool showsRight =
+                    ground.right < view.right - 1 && std::abs(wall.right - ground.right) < cliffReach;
+                return (isSurface(thing.look) || thing.look == Look::Water) && ground.top > view.top + 1 &&
+                       std::abs(wall.top - ground.top) < cliffReach && (showsLeft || showsRight);
             });
         hasSeenMore_ = hasSeenMore_ || memory.isShown;
     }
@@ -206,24 +213,26 @@ void Eyes::noteWalls(const Sighting& sighting) {
         return;
     const Rect torso = torsoBox.moved(sighting.hero->position).grown(6);
     for (auto& [serial, memory] : memories_)
-        if (memory.last.look == Look::Wall && memory.last.whole.intersects(torso) &&
-            (memory.last.whole.center().x - sighting.hero->position.x) * sighting.asked > 0 &&
+        if (memory.last.look == Look::Wall && memory.extent.intersects(torso) &&
+            (memory.extent.center().x - sighting.hero->position.x) * sighting.asked > 0 &&
             !std::exchange(memory.isShown, true))
             hasSeenMore_ = true;
 }
 
 void Eyes::forgetWhatHasGone(const Sighting& sighting, const std::unordered_set<std::size_t>& seen) {
     // A thing has gone when the screen shows the place where it was last seen, and it is not drawn there. Of
-    // one that was on the move, the whole of that place must be in view, as it may only have gone on; one
-    // seen to travel to and fro has not gone but is on its way. Ground that has gone is still remembered, as
-    // a way that held once and may again.
+    // one that was on the move, the whole of that place must be in view, and the whole of it must have been
+    // seen there, as it may only have gone on, past the edge that cut it; one seen to travel to and fro has
+    // not gone but is on its way. Ground that has gone is still remembered, as a way that held once and may
+    // again.
     std::vector<std::size_t> gone;
     for (auto& [serial, memory] : memories_) {
         if (seen.contains(serial) || memory.last.look == Look::Wall || memory.travels() || memory.hasVanished)
             continue;
-        const Rect& place = memory.last.whole;
+        const Rect& place = memory.last.box;
         const bool wasStill = memory.step == Vec2{};
-        if (!(wasStill ? place.intersects(sighting.view) : covers(sighting.view, place)))
+        if (!(wasStill ? place.intersects(sighting.view)
+                       : !memory.last.isCut && covers(sighting.view, place)))
             continue;
         // Under the HUD or a button, the place does not show.
         if (wasStill ? sighting.isCovered(place)

@@ -88,6 +88,54 @@ Rect boxOf(const Entity& entity) {
     return Rect::around(entity.position(), {40, 40});
 }
 
+/// Where an entity is drawn on the screen, in the level's coordinates: the quads of its pictures that the
+/// screen shows, each cut to its ink, as the renderer would draw them now; and which picture lies at the top
+/// of them. Nothing for what is not drawn there.
+std::optional<std::pair<Rect, std::uint64_t>> drawnBox(const Entity& entity, const Rect& view,
+                                                       DrawList& list) {
+    const Group* parent = entity.parent();
+    if (!parent || !entity.isVisible || entity.alpha <= 0)
+        return std::nullopt;
+    // A cheap look first: all that the entity holds, hidden parts and clear margins included.
+    const Transform toLevel = entity.map.contentTransform().inverse();
+    if (!toLevel.apply(entity.contentBounds()).intersects(view))
+        return std::nullopt;
+    list.reset(view.size());
+    entity.draw(list, {.transform = Transform::of({-view.left, -view.top}, 0, 1, 1) * toLevel *
+                                    parent->contentTransform()});
+    std::optional<Rect> drawn;
+    const DrawList::Vertex* top = nullptr;
+    const Texture* topTexture = nullptr;
+    for (const DrawList::Command& command : list.commands()) {
+        const auto* batch = std::get_if<DrawList::Batch>(&command);
+        if (!batch)
+            continue;
+        for (const int index : list.indicesOf(*batch)) {
+            const DrawList::Vertex& vertex = list.vertices()[static_cast<std::size_t>(index)];
+            // The outer rim of a smooth edge is clear.
+            if (vertex.color == std::array<std::uint8_t, 4>{})
+                continue;
+            const Rect point = Rect::at(vertex.position, {});
+            drawn = drawn ? drawn->united(point) : point;
+            if (!top || vertex.position.y < top->position.y) {
+                top = &vertex;
+                topTexture = batch->texture;
+            }
+        }
+    }
+    if (!drawn)
+        return std::nullopt;
+    const Rect box = drawn->moved({view.left, view.top});
+    const Rect seen{std::max(box.left, view.left), std::max(box.top, view.top),
+                    std::min(box.right, view.right), std::min(box.bottom, view.bottom)};
+    if (seen.width() <= 0 || seen.height() <= 0)
+        return std::nullopt;
+    const auto share = [](float uv) { return static_cast<std::uint64_t>(std::lround(uv * 4096)) & 0xffff; };
+    const std::uint64_t picture =
+        (reinterpret_cast<std::uintptr_t>(topTexture) << 32) ^ (share(top->uv.x) << 16) ^ share(top->uv.y);
+    return std::pair{seen, picture};
+}
+
 std::string animationOf(const Entity& entity) {
     const auto* sprites = dynamic_cast<const MultySprites*>(&entity);
     return sprites ? sprites->currentStateName() : "";
@@ -174,6 +222,7 @@ Sighting glanceAt(const LevelMap& map, const std::optional<Flyer>& hero) {
     // The hero is seen where it is drawn on the screen.
     if (hero && map.player && map.player->isVisible && map.player->alpha > 0 && view.contains(hero->position))
         sighting.hero = hero;
+    DrawList list;
     for (const Ref<Entity>& entity : map.entities()) {
         const auto look = entity ? lookOf(*entity) : std::nullopt;
         if (!look || (!entity->body() &&
@@ -186,6 +235,7 @@ Sighting glanceAt(const LevelMap& map, const std::optional<Flyer>& hero) {
         const Rect box = boxOf(*entity);
         if (!box.intersects(view))
             continue;
+        const auto drawn = drawnBox(*entity, view, list);
         // Of a long stretch of ground, only the part on the screen is seen.
         sighting.things.push_back(
             {.id = entity.get(),
@@ -195,13 +245,16 @@ Sighting glanceAt(const LevelMap& map, const std::optional<Flyer>& hero) {
              .place = entity->position(),
              .box = {std::max(box.left, view.left), std::max(box.top, view.top),
                      std::min(box.right, view.right), std::min(box.bottom, view.bottom)},
-             .whole = box,
+             .isCut = box.left < view.left || box.top < view.top || box.right > view.right ||
+                      box.bottom > view.bottom,
+             .drawn = drawn ? std::optional(drawn->first) : std::nullopt,
+             .picture = drawn ? drawn->second : 0,
              .animation = animationOf(*entity),
              .facing = entity->facing(),
              .tipped = entity->rotation,
              .isBoss = dynamic_cast<const Boss*>(entity.get()) != nullptr});
         if (*look == Look::QuestItem)
-            sighting.things.back().picture = pictureOf(*entity);
+            sighting.things.back().skeleton = pictureOf(*entity);
     }
     sighting.arrows = arrowsOn(map);
     sighting.shadows = shadowsOn(map, view);

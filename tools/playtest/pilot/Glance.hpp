@@ -41,10 +41,19 @@ struct Glance {
     Look look = Look::Ground;
     /// Its name in the level's file, which a quest item shares with its slot on the HUD.
     std::string name;
-    /// Where it is drawn; the part of its drawing that lies on the screen, and the whole of it.
+    /// A point that moves with it. Only how far it moves from one sighting to the next tells anything, as a
+    /// player sees the part on the screen move; where it lies does not, since for a large thing of which only
+    /// an edge shows, it lies off the screen.
     Vec2 place;
+    /// The part of its body that lies on the screen, and whether that is all of it, or an edge of the screen
+    /// cuts it.
     Rect box;
-    Rect whole;
+    bool isCut = false;
+    /// The part of its drawing that lies on the screen, cut to the ink of its pictures, as the renderer draws
+    /// it; nothing for what has no picture there. Which picture lies at the top of that, to tell drawings of
+    /// one look from those of another.
+    std::optional<Rect> drawn;
+    std::uint64_t picture = 0;
     std::string animation;
     /// Which way it faces, and how far it is tipped.
     float facing = 1;
@@ -52,7 +61,7 @@ struct Glance {
     /// A boss stands out from every other creature.
     bool isBoss = false;
     /// The skeleton that it is drawn with, which a quest item shares with the picture in its slot on the HUD.
-    std::string picture;
+    std::string skeleton;
 };
 
 using Look = Glance::Look;
