@@ -1,3 +1,4 @@
+#include "entities/bosses/frog/FrogMinionEnemy.hpp"
 #include "entities/bosses/scorpion/ScorpionMinionEnemy.hpp"
 #include "entities/bosses/scorpion/ScorpionSand.hpp"
 #include "entities/platforms/JumpPlatform.hpp"
@@ -9,6 +10,7 @@
 #include "playtest/pilot/Pilot.hpp"
 #include "scenes/ControlButtons.hpp"
 #include "scenes/LevelScene.hpp"
+#include "support/BossArena.hpp"
 
 #include <gmock/gmock.h>
 
@@ -319,6 +321,34 @@ TEST(Stranger, ForeseesARollingArmadilloThroughItsTurns) {
         for (int i = 0; i < 6; ++i)
             playtest.step();
     }
+}
+
+// After the first stomp the frog lets itself be stomped again until 2670 ms, but its spikes are drawn again
+// from 2300 ms: from then on a player takes it for spiked, as before the stomp.
+TEST(Stranger, TakesTheFrogForSpikedOnceItsSpikesAreDrawnAgain) {
+    BossArena arena(BossArena::frog);
+    Enemy& frog = arena.boss();
+    const auto look = [&] {
+        const pilot::Sighting seen = pilot::glanceAt(*arena.map(), std::nullopt);
+        const auto frogSeen = std::ranges::find(seen.things, &frog, &pilot::Glance::id);
+        return frogSeen == seen.things.end() ? std::nullopt : std::optional(frogSeen->look);
+    };
+    for (FrogMinionEnemy* minion : arena.all<FrogMinionEnemy>()) {
+        arena.run(1s);
+        if (!minion->isVisible)
+            continue;
+        AWAIT(arena, minion->currentStateName() == "normal");
+        arena.stomp(*minion);
+    }
+    AWAIT(arena, frog.currentStateName() == "stun");
+    EXPECT_EQ(look(), pilot::Look::Creature);
+
+    arena.stomp(frog);
+    arena.run(1s);
+    EXPECT_EQ(look(), pilot::Look::Creature);
+    arena.run(1400ms);
+    ASSERT_FALSE(frog.haveSpear) << "still open to a stomp";
+    EXPECT_EQ(look(), pilot::Look::Spiked);
 }
 
 // The scorpion's burning sands fly at the hero in a wobble that swings them sideways faster than they go on:

@@ -21,6 +21,18 @@ namespace kipzo::pilot {
 
 namespace {
 
+/// A creature may still be open to a stomp while its spikes grow or shrink or its fire burns; a player sees
+/// them.
+bool showsSpikesOrFire(const Entity& entity) {
+    const auto* sprites = dynamic_cast<const MultySprites*>(&entity);
+    const SpineObject* shown = sprites ? sprites->spineOf(sprites->currentStateName()) : nullptr;
+    return shown && std::ranges::any_of(shown->skeleton.slots(), [](const skeleton::Slot& slot) {
+               return slot.attachment && (slot.attachment->name.ends_with("_spikes") ||
+                                          slot.attachment->name.ends_with("_thorns") ||
+                                          slot.attachment->name.ends_with("_flames"));
+           });
+}
+
 /// What a player takes a thing for at a glance; nothing for what does not matter to the hero.
 std::optional<Look> lookOf(const Entity& entity) {
     using enum EntityKind;
@@ -34,7 +46,9 @@ std::optional<Look> lookOf(const Entity& entity) {
     case ReflectWall: return Look::Wall;
     case Water: return Look::Water;
     // Spikes are drawn, and so is a creature's fire.
-    case Enemy: return entity.haveSpear || entity.haveAttackEffect ? Look::Spiked : Look::Creature;
+    case Enemy:
+        return entity.haveSpear || entity.haveAttackEffect || showsSpikesOrFire(entity) ? Look::Spiked
+                                                                                        : Look::Creature;
     case BeeEnemy:
     case EnemyFire: return Look::Missile;
     case FallingObject: return Look::Rock;
