@@ -1,4 +1,3 @@
-#include "entities/bosses/frog/FrogMinionEnemy.hpp"
 #include "entities/bosses/scorpion/ScorpionMinionEnemy.hpp"
 #include "entities/bosses/scorpion/ScorpionSand.hpp"
 #include "entities/platforms/JumpPlatform.hpp"
@@ -333,13 +332,7 @@ TEST(Stranger, TakesTheFrogForSpikedOnceItsSpikesAreDrawnAgain) {
         const auto frogSeen = std::ranges::find(seen.things, &frog, &pilot::Glance::id);
         return frogSeen == seen.things.end() ? std::nullopt : std::optional(frogSeen->look);
     };
-    for (FrogMinionEnemy* minion : arena.all<FrogMinionEnemy>()) {
-        arena.run(1s);
-        if (!minion->isVisible)
-            continue;
-        AWAIT(arena, minion->currentStateName() == "normal");
-        arena.stomp(*minion);
-    }
+    arena.stompFrogMinions();
     AWAIT(arena, frog.currentStateName() == "stun");
     EXPECT_EQ(look(), pilot::Look::Creature);
 

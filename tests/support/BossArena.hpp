@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entities/bosses/frog/FrogMinionEnemy.hpp"
 #include "entities/enemies/Enemy.hpp"
 #include "popups/SceneNames.hpp"
 #include "support/TestLevel.hpp"
@@ -57,6 +58,16 @@ public:
     void stomp(const Entity& target) {
         const Rect box = target.body()->bounds();
         touchAt({box.center().x, box.top - Player::feetBox.bottom + 8});
+    }
+    /// Stomps every minion of the frog's wave that is under way, once each stands still.
+    void stompFrogMinions() {
+        for (FrogMinionEnemy* minion : all<FrogMinionEnemy>()) {
+            run(1s);
+            if (!minion->isVisible)
+                continue;
+            AWAIT(*this, minion->currentStateName() == "normal");
+            stomp(*minion);
+        }
     }
     void touchAt(Vec2 place) {
         player().arriveAt(place);

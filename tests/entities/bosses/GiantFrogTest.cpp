@@ -11,13 +11,7 @@ using Step = GiantFrogBoss::Step;
 
 /// Stomps every minion of the wave that is under way, and goes on until the frog lies open.
 void clearWave(BossArena& arena) {
-    for (FrogMinionEnemy* minion : arena.all<FrogMinionEnemy>()) {
-        arena.run(1s);
-        if (!minion->isVisible)
-            continue;
-        AWAIT(arena, minion->currentStateName() == "normal");
-        arena.stomp(*minion);
-    }
+    arena.stompFrogMinions();
     AWAIT(arena, !arena.boss().haveSpear);
 }
 
