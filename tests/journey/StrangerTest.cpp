@@ -458,9 +458,10 @@ TEST(Stranger, KnowsTheHeroesFlightByWatchingIt) {
     }
 }
 
-const pilot::Surface* surfaceOf(const pilot::World& world, pilot::Thing thing) {
+/// A copy, since a survey's world is made anew each time.
+std::optional<pilot::Surface> surfaceOf(const pilot::World& world, pilot::Thing thing) {
     const auto surface = std::ranges::find(world.surfaces, thing, &pilot::Surface::entity);
-    return surface == world.surfaces.end() ? nullptr : &*surface;
+    return surface == world.surfaces.end() ? std::nullopt : std::optional(*surface);
 }
 
 // The opaque buttons and the HUD are drawn over the level: what lies wholly under one is not seen, of what
@@ -523,7 +524,7 @@ TEST(Stranger, LearnsHowLongATippedLogLetsTheHeroThrough) {
     std::vector<float> open;
     for (int frame = 0; frame < 240; ++frame) {
         watch(playtest, eyes, 1, 0);
-        if (const auto* surface = surfaceOf(eyes.survey(*playtest.map()), eyes.thingOf(*log)))
+        if (const auto surface = surfaceOf(eyes.survey(*playtest.map()), eyes.thingOf(*log)))
             if (surface->solidIn > 0)
                 open.push_back(surface->solidIn);
     }
@@ -550,14 +551,14 @@ TEST(Stranger, LearnsAMushroomsThrowFromTheFirstOneSeen) {
     playtest.map()->centerCameraOn(hero);
     Eyes eyes;
     watch(playtest, eyes, 30, 0);
-    const auto* guessed = surfaceOf(eyes.survey(*playtest.map()), eyes.thingOf(mushroom));
-    ASSERT_NE(guessed, nullptr);
+    const auto guessed = surfaceOf(eyes.survey(*playtest.map()), eyes.thingOf(mushroom));
+    ASSERT_TRUE(guessed);
     EXPECT_EQ(guessed->throwing.speed, pilot::likelyThrow().speed);
     for (int frame = 0; frame < 120 && !eyes.lessons().throwing; ++frame)
         watch(playtest, eyes, 1, 0);
     ASSERT_TRUE(eyes.lessons().throwing);
-    const auto* learnt = surfaceOf(eyes.survey(*playtest.map()), eyes.thingOf(mushroom));
-    ASSERT_NE(learnt, nullptr);
+    const auto learnt = surfaceOf(eyes.survey(*playtest.map()), eyes.thingOf(mushroom));
+    ASSERT_TRUE(learnt);
     EXPECT_NEAR(learnt->throwing.speed, JumpPlatform::launchFactor * Player::vyMax, 10);
     EXPECT_NEAR(learnt->throwing.pull, JumpPlatform::brakeFactor * Player::ayUp, 60);
     EXPECT_NEAR(learnt->throwing.side, JumpPlatform::sideSpeed, 5);
