@@ -206,7 +206,8 @@ TEST(Stranger, SeesTheHeroOnlyWhereItIsDrawn) {
 
 // The ground's picture is wider than its body and stands above it. The stranger sees the picture, cut to the
 // screen; it takes the drawn top for where the ground holds until the hero has bounced there, and from then
-// on takes the line where the hero's feet turned, for every drawing of that picture.
+// on takes the line where the hero's feet turned, for every drawing of that picture, and for other pictures
+// of ground on the whole.
 TEST(Stranger, SeesTheDrawnGroundAndLearnsWhereItHoldsFromABounce) {
     Playtest playtest;
     ASSERT_TRUE(playtest.enterMap("Valley 1"));
@@ -229,7 +230,9 @@ TEST(Stranger, SeesTheDrawnGroundAndLearnsWhereItHoldsFromABounce) {
     // The body runs on far beyond the screen on both sides, the drawing is seen as far as the screen goes.
     EXPECT_EQ(drawn.left, view.left);
     EXPECT_EQ(drawn.right, view.right);
-    EXPECT_EQ(eyes.footing().holding(first, drawn), drawn);
+    // Only a slab at its top holds, so that a drawing is not landed on from its side.
+    const Rect held = eyes.footing().holding(first, drawn);
+    EXPECT_EQ(held, Rect(drawn.left, drawn.top, drawn.right, drawn.top + pilot::Footing::holdingDepth));
 
     // The hero falls in and bounces on the ground; where its feet turn is seen a quarter of a second late.
     float lowest = -Eyes::never;
@@ -249,9 +252,16 @@ TEST(Stranger, SeesTheDrawnGroundAndLearnsWhereItHoldsFromABounce) {
     // Another drawing of the same picture, elsewhere, holds as far below its top.
     const Rect elsewhere = bounced.drawn->moved({3000, -400});
     EXPECT_FLOAT_EQ(eyes.footing().holding(bounced, elsewhere).top, line - 400);
+    // A picture of ground not bounced on yet holds as the ground seen so far has; one of another look, at its
+    // drawn top.
     pilot::Glance other = bounced;
     other.picture ^= 1;
-    EXPECT_EQ(eyes.footing().holding(other, elsewhere), elsewhere);
+    const auto onTheWhole = eyes.footing().standingLine(other);
+    ASSERT_TRUE(onTheWhole);
+    EXPECT_GT(*onTheWhole, 5);
+    EXPECT_FLOAT_EQ(eyes.footing().holding(other, elsewhere).top, elsewhere.top + *onTheWhole);
+    other.look = pilot::Look::Log;
+    EXPECT_EQ(eyes.footing().holding(other, elsewhere).top, elsewhere.top);
 }
 
 TEST(Stranger, SeesAQuarterOfASecondLateAndForeseesTheHero) {

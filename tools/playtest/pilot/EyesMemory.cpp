@@ -162,7 +162,9 @@ void Eyes::update(Memory& memory, const Glance& thing, Millis time) {
     if (thing.look == Look::Rock && isSmooth && std::abs(way.x) > 0.3f && way.length() < 6)
         memory.shookAt = time;
     const bool hasGrown = way.length() < 0.5f && !covers(memory.extent, thing.box);
-    memory.extent = way.length() < 0.5f ? memory.extent.united(thing.box) : thing.box;
+    // A drawing changes from frame to frame as it sways or crumbles; only where the screen's edge or a cover
+    // cuts it is what was seen of it before still worth adding to what is seen now.
+    memory.extent = way.length() < 0.5f && thing.isCut ? memory.extent.united(thing.box) : thing.box;
     memory.last = thing;
     memory.hasVanished = false;
     hasSeenTail_ = hasSeenTail_ || (thing.isBoss && thing.animation == "tail");

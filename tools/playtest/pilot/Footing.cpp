@@ -73,6 +73,7 @@ void Footing::learnStanding() {
         return;
     // Each landing comes down a little deeper or shallower, within a frame's fall; over several, the mean.
     Hold& hold = holds_[keyOf(nearest->look, nearest->picture)];
+    hold.look = nearest->look;
     const float below = line - nearest->box.top;
     hold.below = hold.below ? (*hold.below * static_cast<float>(hold.bounces) + below) /
                                   static_cast<float>(hold.bounces + 1)
@@ -92,6 +93,7 @@ void Footing::learnSides(Vec2 from, Vec2 to, const Sighting& sighting) {
         if (feetRight <= box.left || feetLeft >= box.right)
             continue;
         Hold& hold = holds_[keyOf(thing)];
+        hold.look = thing.look;
         const float line = box.top + hold.below.value_or(0) + (hold.below ? missedBy : missedByUnknown);
         if (from.y + standingDepth > line || to.y + standingDepth <= line)
             continue;
@@ -107,16 +109,28 @@ void Footing::learnSides(Vec2 from, Vec2 to, const Sighting& sighting) {
 
 std::optional<float> Footing::standingLine(const Glance& glance) const {
     const auto hold = holds_.find(keyOf(glance));
-    return hold == holds_.end() ? std::nullopt : hold->second.below;
+    if (hold != holds_.end() && hold->second.below)
+        return hold->second.below;
+    // A picture not bounced on yet holds as others of its look have, on the whole.
+    float sum = 0;
+    int count = 0;
+    for (const auto& [key, other] : holds_)
+        if (other.below && other.look == glance.look) {
+            sum += *other.below;
+            ++count;
+        }
+    return count > 0 ? std::optional(sum / static_cast<float>(count)) : std::nullopt;
 }
 
 Rect Footing::holding(const Glance& glance, const Rect& box) const {
+    // Only the top of a drawing holds: a ledge drawn as a pillar is not landed on from the side.
+    Rect held = box;
+    held.top = std::min(box.top + standingLine(glance).value_or(0), box.bottom);
+    held.bottom = std::min(box.bottom, held.top + holdingDepth);
     const auto found = holds_.find(keyOf(glance));
     if (found == holds_.end())
-        return box;
+        return held;
     const Hold& hold = found->second;
-    Rect held = box;
-    held.top = std::min(box.top + hold.below.value_or(0), box.bottom);
     held.left = box.left + hold.left;
     held.right = box.right - hold.right;
     if (held.right < held.left)

@@ -14,11 +14,13 @@ public:
     /// Of the hero's feet, from its place, as the flight model has them.
     static constexpr float feetHalfWidth = 38.5f;
     static constexpr float standingDepth = 66;
+    /// How far below where a drawing holds the hero it can be landed on at all.
+    static constexpr float holdingDepth = 40;
 
     /// Once for each sighting, in order.
     void watch(const Sighting& sighting);
-    /// The part of a drawing's box, drawn as that glance shows, that holds the hero. Before any bounce on
-    /// such a drawing, its drawn top.
+    /// The part of a drawing's box, drawn as that glance shows, that holds the hero: a slab at the line
+    /// where it holds, which before any bounce on such a drawing is its drawn top.
     Rect holding(const Glance& glance, const Rect& box) const;
 
     /// How far below the drawn top of that picture the hero stands, once it has been seen to.
@@ -26,6 +28,7 @@ public:
 
 private:
     struct Hold {
+        Look look = Look::Ground;
         /// How far below the drawn top the hero's feet turn, over the last few bounces on it.
         std::optional<float> below;
         int bounces = 0;

@@ -341,8 +341,10 @@ void hideUnder(Sighting& sighting, const std::vector<Rect>& covers, std::optiona
         return;
     std::erase_if(sighting.things, [&](Glance& thing) {
         const auto shows = uncoveredPart(thing.box, covers);
-        if (shows)
+        if (shows && *shows != thing.box) {
             thing.box = *shows;
+            thing.isCut = true;
+        }
         return !shows;
     });
     if (sighting.hero && heroBox && !uncoveredPart(*heroBox, covers))

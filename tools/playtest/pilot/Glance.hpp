@@ -46,7 +46,7 @@ struct Glance {
     /// an edge shows, it lies off the screen.
     Vec2 place;
     /// The part of its body that lies on the screen, and whether that is all of it, or an edge of the screen
-    /// cuts it.
+    /// or a cover cuts it.
     Rect box;
     bool isCut = false;
     /// The part of its drawing that lies on the screen, cut to the ink of its pictures, as the renderer draws
