@@ -113,11 +113,4 @@ struct Sighting {
 /// What is drawn of the level now, with the hero as given.
 Sighting glanceAt(const LevelMap& map, const std::optional<Flyer>& hero);
 
-/// Where the HUD and the level's buttons are drawn opaque over the level, in the level's coordinates.
-std::vector<Rect> coverOn(const LevelMap& map);
-/// The box of what shows of a box around the covers that lie over it; nothing if they cover it whole.
-std::optional<Rect> uncoveredPart(const Rect& box, const std::vector<Rect>& covers);
-/// Leaves out of a sighting what lies wholly under a cover, and keeps of the rest the box of what shows.
-void hideUnder(Sighting& sighting, const std::vector<Rect>& covers, std::optional<Rect> heroBox);
-
 } // namespace kipzo::pilot
