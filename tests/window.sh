@@ -120,7 +120,8 @@ isAlertUp() {
     local pixel
     pixel=$(import -window "$window" -crop 1x1+318+336 -depth 8 txt:- | grep -o 'srgb([0-9,]*)' | tr -dc '0-9,')
     IFS=, read -r red green blue <<<"$pixel"
-    [ "$red" -gt 230 ] && [ "$green" -gt 190 ] && [ $((red - blue)) -gt 30 ]
+    # Nothing is read while the window is still being drawn.
+    [ -n "$blue" ] && [ "$red" -gt 230 ] && [ "$green" -gt 190 ] && [ $((red - blue)) -gt 30 ]
 }
 openAlert() {
     for _ in $(seq 60); do
